@@ -1,0 +1,29 @@
+#include "page_set.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include "../exercises/Unit3.h"
+#include "../exercises/Unit4.h"
+#include "../exercises/Unit5.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace app {
+
+void installCzechTranslation(QApplication& qt)
+{
+    static QTranslator czech;
+    if (czech.load(QStringLiteral(":/i18n/qtbase_cs.qm"))) qt.installTranslator(&czech);
+}
+
+void createPages(toolkit::TApplication& application)
+{
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+    application.CreateForm(Form3);
+    application.CreateForm(Form4);
+    application.CreateForm(Form5);
+}
+
+}  // namespace app

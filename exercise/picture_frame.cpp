@@ -1,0 +1,34 @@
+#include "picture_frame.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include "picture_catalogue.h"
+
+namespace exercise {
+
+const QPixmap& picturePixmap(const QString& id)
+{
+    static QHash<QString, QPixmap> loaded;
+    auto found = loaded.find(id);
+    if (found == loaded.end()) found = loaded.insert(id, QPixmap(QStringLiteral(":/pictures/%1.png").arg(id)));
+    return *found;
+}
+
+PictureFrame::PictureFrame(QWidget* parent, const toolkit::ControlRow& row)
+    : QWidget(parent), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()))),
+      picture_(picturePixmap(id_))
+{
+    setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    setGeometry(row.left, row.top, row.width, row.height);
+    setFocusPolicy(Qt::NoFocus);
+    if (const auto info = findPicture(row.text)) setAccessibleName(QString::fromUtf8(info->text.data(), static_cast<qsizetype>(info->text.size())));
+}
+
+void PictureFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace exercise

@@ -1,0 +1,104 @@
+#include "Unit3.h"
+
+#include "../exercise/picture_frame.h"
+#include "exercise1.h"
+
+using namespace toolkit;
+using namespace exercise_page;
+
+namespace {
+
+constexpr FormFrame kFrame{"Form3", 76, 147, 929, 496, Ink::WindowText};
+
+constexpr const char* kTask =
+    "Určete ukazatele opravitelnosti intenzitu obnov a střední dobu obnovení provozuschopnosti technologického zařízení za předpokladu \n"
+    "platnosti exponenciálního zákona, jestliže jsou obnovy provozuschopnosti zařízení po poruše realizovány v 70 % případů do 24 hodin.";
+
+constexpr ControlRow kControls[] = {
+    // name          kind             left  top  width height text                                            font              tab
+    {"Label1",     Kind::Label,        8,   8,   71,  20, "Zadání 1",                                      kHeadingFont},
+    {"Memo1",      Kind::Memo,        48,  40,  809,  49, kTask,                                           kTaskFont,        2},
+    {"Label2",     Kind::Label,       24, 112,  569,  13, kQuantityInstruction,                            kInstructionFont},
+    {"Label3",     Kind::Label,       24, 136,   50,  16, "24 hodin",                                      kGivenFont},
+    {"CheckBox1",  Kind::CheckBox,   128, 136,   17,  17, "",                                              kBoxFont,         3},
+    {"Image1",     Kind::Image,      152, 136,   17,  17, "SymG"},
+    {"CheckBox2",  Kind::CheckBox,   192, 136,   17,  17, "",                                              kBoxFont,         4},
+    {"Label6",     Kind::Label,      216, 136,    3,  16, "t",                                             kLetter15},
+    {"CheckBox3",  Kind::CheckBox,   264, 136,   17,  17, "",                                              kBoxFont,         5},
+    {"Image2",     Kind::Image,      288, 136,   17,  17, "SymTo"},
+    {"CheckBox4",  Kind::CheckBox,   336, 136,   17,  17, "",                                              kBoxFont,         6},
+    {"Image3",     Kind::Image,      360, 136,   17,  17, "SymMu"},
+    {"CheckBox5",  Kind::CheckBox,   400, 136,   17,  17, "",                                              kBoxFont,         7},
+    {"Image4",     Kind::Image,      425, 136,   15,  17, "SymAlpha"},
+    {"Label15",    Kind::Label,      504, 136,   59,  13, kRight,                                          kRightFont},
+    {"Label16",    Kind::Label,      584, 136,   50,  13, kWrong,                                          kWrongFont},
+    {"Label4",     Kind::Label,       24, 152,   26,  16, "70%",                                           kGivenFont},
+    {"CheckBox6",  Kind::CheckBox,   128, 152,   17,  17, "",                                              kBoxFont,         8},
+    {"Image8",     Kind::Image,      153, 152,   15,  17, "SymLambda"},
+    {"CheckBox7",  Kind::CheckBox,   192, 152,   17,  17, "",                                              kBoxFont,         9},
+    {"Image7",     Kind::Image,      216, 152,   17,  17, "SymMu"},
+    {"CheckBox8",  Kind::CheckBox,   264, 152,   17,  17, "",                                              kBoxFont,        10},
+    {"Label11",    Kind::Label,      288, 152,   10,  16, "g",                                             kLetter15Bold},
+    {"CheckBox9",  Kind::CheckBox,   336, 152,   17,  17, "",                                              kBoxFont,        11},
+    {"Label7",     Kind::Label,      368, 152,    3,  16, "t",                                             kLetter13},
+    {"CheckBox10", Kind::CheckBox,   400, 152,   17,  17, "",                                              kBoxFont,        12},
+    {"Label10",    Kind::Label,      424, 152,   10,  16, "G",                                             kLetter13},
+    {"Label17",    Kind::Label,      504, 156,   59,  13, kRight,                                          kRightFont},
+    {"Label18",    Kind::Label,      584, 156,   50,  13, kWrong,                                          kWrongFont},
+    {"Label13",    Kind::Label,       16, 200,  242,  13, kStepInstruction,                                kInstructionFont},
+    {"Label14",    Kind::Label,       24, 224,   33,  13, "1. krok",                                       kStepFont},
+    {"Image9",     Kind::Image,       64, 232,   65,  57, "EqMuFromTo"},
+    {"Image12",    Kind::Image,      480, 232,  129,  49, "EqMuFromCdf"},
+    {"Image13",    Kind::Image,      656, 232,   65,  57, "EqToFromMu"},
+    {"Image10",    Kind::Image,      168, 240,  137,  41, "EqRepairCdf"},
+    {"Image11",    Kind::Image,      336, 240,  105,  33, "EqRepairDensity"},
+    {"Label21",    Kind::Label,      832, 240,   59,  13, kRight,                                          kRightFont},
+    {"CheckBox16", Kind::CheckBox,    40, 248,   17,  17, "",                                              kBoxFont,        13},
+    {"CheckBox17", Kind::CheckBox,   144, 248,   17,  17, "",                                              kBoxFont,        14},
+    {"CheckBox18", Kind::CheckBox,   312, 248,   17,  17, "",                                              kBoxFont,        15},
+    {"CheckBox19", Kind::CheckBox,   456, 248,   17,  17, "",                                              kBoxFont,        16},
+    {"CheckBox20", Kind::CheckBox,   632, 248,   17,  17, "",                                              kBoxFont,        17},
+    {"Label22",    Kind::Label,      834, 262,   50,  13, kWrong,                                          kWrongFont},
+    {"Label23",    Kind::Label,       24, 304,   33,  13, "2. krok",                                       kStepFont},
+    {"Image15",    Kind::Image,      224, 312,   65,  49, "EqToFromMu"},
+    {"Image17",    Kind::Image,      480, 312,  137,  41, "EqMuFromCdf"},
+    {"Image18",    Kind::Image,      656, 312,   65,  57, "EqMuFromTo"},
+    {"Image14",    Kind::Image,       64, 320,  121,  33, "EqRepairCdf"},
+    {"Image16",    Kind::Image,      328, 320,  105,  33, "EqRepairDensity"},
+    {"Label24",    Kind::Label,      832, 320,   59,  13, kRight,                                          kRightFont},
+    {"CheckBox21", Kind::CheckBox,    40, 328,   17,  17, "",                                              kBoxFont,        18},
+    {"CheckBox22", Kind::CheckBox,   200, 328,   17,  17, "",                                              kBoxFont,        19},
+    {"CheckBox23", Kind::CheckBox,   304, 328,   17,  17, "",                                              kBoxFont,        20},
+    {"CheckBox24", Kind::CheckBox,   456, 328,   17,  17, "",                                              kBoxFont,        21},
+    {"CheckBox25", Kind::CheckBox,   632, 328,   17,  17, "",                                              kBoxFont,        22},
+    {"Label25",    Kind::Label,      832, 344,   50,  13, kWrong,                                          kWrongFont},
+    {"Label29",    Kind::Label,       24, 384,   51,  13, kResults,                                        kResultsFont},
+    {"Label30",    Kind::Label,       24, 408,   85,  13, "Intenzita obnov = ",                            kCaptionFont},
+    {"Label31",    Kind::Label,      240, 408,   46,  13, "Label31",                                       kValueFont},
+    {"Button3",    Kind::Button,     464, 424,  137,  33, kCheck,                                          kPageFont,       23},
+    {"Button2",    Kind::Button,     608, 424,  145,  33, kBackToTasks,                                    kPageFont,        1},
+    {"Button1",    Kind::Button,     760, 424,  137,  33, kBackToMain,                                     kPageFont,        0},
+    {"Label32",    Kind::Label,       24, 432,  214,  13, "Střední doba obnovení provozuschopnosti = ",    kCaptionFont},
+    {"Label33",    Kind::Label,      240, 432,   46,  13, "Label33",                                       kValueFont},
+};
+
+}  // namespace
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3() : TExerciseForm(kFrame, kControls, exercises::exercise1())
+{
+    BIND_CHECKBOX(1) BIND_CHECKBOX(2) BIND_CHECKBOX(3) BIND_CHECKBOX(4) BIND_CHECKBOX(5)
+    BIND_CHECKBOX(6) BIND_CHECKBOX(7) BIND_CHECKBOX(8) BIND_CHECKBOX(9) BIND_CHECKBOX(10)
+    BIND_CHECKBOX(16) BIND_CHECKBOX(17) BIND_CHECKBOX(18) BIND_CHECKBOX(19) BIND_CHECKBOX(20)
+    BIND_CHECKBOX(21) BIND_CHECKBOX(22) BIND_CHECKBOX(23) BIND_CHECKBOX(24) BIND_CHECKBOX(25)
+
+    BIND_LABEL(3) BIND_LABEL(4) BIND_LABEL(6) BIND_LABEL(7) BIND_LABEL(10) BIND_LABEL(11)
+    BIND_LABEL(14) BIND_LABEL(15) BIND_LABEL(16) BIND_LABEL(17) BIND_LABEL(18)
+    BIND_LABEL(21) BIND_LABEL(22) BIND_LABEL(23) BIND_LABEL(24) BIND_LABEL(25)
+    BIND_LABEL(32) BIND_LABEL(33)
+
+    BIND_IMAGE(1) BIND_IMAGE(2) BIND_IMAGE(3) BIND_IMAGE(4) BIND_IMAGE(7) BIND_IMAGE(8)
+    BIND_IMAGE(9) BIND_IMAGE(10) BIND_IMAGE(11) BIND_IMAGE(12) BIND_IMAGE(13)
+    BIND_IMAGE(14) BIND_IMAGE(15) BIND_IMAGE(16) BIND_IMAGE(17) BIND_IMAGE(18)
+}

@@ -1,0 +1,118 @@
+#include "exercise_form.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "../app/Unit1.h"
+#include "../app/Unit2.h"
+#include "../toolkit/tapplication.h"
+
+using namespace toolkit;
+using exercise::Verdict;
+
+TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow> controls,
+                             const exercise::ExerciseDescription& description)
+    : TForm(frame, controls), model_(description)
+{
+    bind(Label1, "Label1");
+    bind(Memo1, "Memo1");
+    bind(Label2, "Label2");
+    bind(Label13, "Label13");
+    bind(Label29, "Label29");
+    bind(Label30, "Label30");
+    bind(Label31, "Label31");
+    bind(Button3, "Button3", &TExerciseForm::Button3Click);
+    bind(Button2, "Button2", &TExerciseForm::Button2Click);
+    bind(Button1, "Button1", &TExerciseForm::Button1Click);
+
+    for (const exercise::ChoiceGroup& group : description.groups) {
+        GroupView view;
+        for (int i = 0; i < exercise::kBoxesPerGroup; ++i) view.boxes[i] = named<TCheckBox>(group.candidates[i].checkBox);
+        view.right = named<TLabel>(group.rightLabel);
+        view.wrong = named<TLabel>(group.wrongLabel);
+        groups_.push_back(view);
+    }
+    resultsHeading_ = named<TLabel>(description.resultsHeading);
+    for (const exercise::ResultLine& line : description.results)
+        results_.push_back({named<TLabel>(line.captionLabel), named<TLabel>(line.valueLabel)});
+    refresh();
+}
+
+template <class Control>
+Control* TExerciseForm::named(std::string_view name) const
+{
+    auto* found = qobject_cast<Control*>(control(name));
+    if (!found) {
+        std::fprintf(stderr, "page %s: the exercise names %.*s, which its table lacks\n", qPrintable(windowTitle()),
+                     static_cast<int>(name.size()), name.data());
+        std::abort();
+    }
+    return found;
+}
+
+void TExerciseForm::GroupRule(TCheckBox* box)
+{
+    if (const auto place = model_.locate(box->objectName().toStdString())) model_.groupRule(place->group, place->position);
+    refresh();
+}
+
+void TExerciseForm::Button3Click(TObject*)
+{
+    model_.solutionCheck(Application ? Application->DecimalSeparator() : ".");
+    refresh();
+    showOutcomeAtFocus();
+}
+
+void TExerciseForm::Button2Click(TObject*)
+{
+    SetVisible(false);
+    Form2->Show();
+}
+
+void TExerciseForm::Button1Click(TObject*)
+{
+    SetVisible(false);
+    Form1->Show();
+}
+
+void TExerciseForm::PageReset()
+{
+    model_.pageReset();
+    refresh();
+}
+
+void TExerciseForm::refresh()
+{
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const exercise::GroupState& state = model_.group(g);
+        const GroupView& view = groups_[g];
+        for (int i = 0; i < exercise::kBoxesPerGroup; ++i) view.boxes[i]->setChecked(state.checked == i + 1);
+        view.right->setVisible(state.verdict == Verdict::Correct);
+        view.wrong->setVisible(state.verdict == Verdict::Wrong);
+    }
+    const bool shown = model_.resultsShown();
+    resultsHeading_->setVisible(shown);
+    for (std::size_t line = 0; line < results_.size(); ++line) {
+        results_[line].caption->setVisible(shown);
+        if (!model_.valueText(line).empty()) results_[line].value->SetCaption(QString::fromStdString(model_.valueText(line)));
+        results_[line].value->setVisible(shown);
+    }
+    Button3->setVisible(model_.checkButtonShown());
+}
+
+// The outcome of a check goes where the keyboard is: to the first wrong
+// group's box after a failure, to "Zpět na zadání příkladů" once solved (the
+// check button is then gone).
+void TExerciseForm::showOutcomeAtFocus()
+{
+    if (model_.resultsShown()) {
+        Button2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const exercise::GroupState& state = model_.group(g);
+        if (state.verdict != Verdict::Wrong) continue;
+        groups_[g].boxes[state.checked ? state.checked - 1 : 0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}

@@ -1,0 +1,104 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextOption>
+
+#include "palette.h"
+
+namespace toolkit {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void place(QWidget* widget, const ControlRow& row)
+{
+    widget->setObjectName(qs(row.name));
+    widget->setGeometry(row.left, row.top, row.width, row.height);
+}
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk) : QLabel(parent)
+{
+    place(this, row);
+    setFont(pageFont(row.font.pixels, row.font.bold));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, inkColour(row.font.ink, pageInk));
+    colours.setColor(QPalette::Window, kTeal);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    SetCaption(qs(row.text));
+}
+
+void TLabel::SetCaption(const QString& text)
+{
+    setText(text);
+    resize(sizeHint());
+}
+
+int TLabel::tabStop() const { return 8 * fontMetrics().averageCharWidth(); }
+
+QSize TLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, this->text(), tabStop());
+    return {text.width(), metrics.height()};
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(tabStop());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRectF(rect()), text(), option);
+}
+
+TButton::TButton(QWidget* parent, const ControlRow& row) : QPushButton(qs(row.text), parent)
+{
+    place(this, row);
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+TCheckBox::TCheckBox(QWidget* parent, const ControlRow& row) : QCheckBox(parent) { place(this, row); }
+
+TRadioButton::TRadioButton(QWidget* parent, const ControlRow& row) : QRadioButton(parent)
+{
+    place(this, row);
+    setAutoExclusive(true);
+}
+
+TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent)
+{
+    place(this, row);
+    setFont(pageFont(row.font.pixels, row.font.bold));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, kTeal);
+    colours.setColor(QPalette::Text, inkColour(row.font.ink, pageInk));
+    setPalette(colours);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setPlainText(qs(row.text));
+    moveCursor(QTextCursor::Start);
+}
+
+}  // namespace toolkit

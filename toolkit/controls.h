@@ -1,0 +1,69 @@
+#pragma once
+// The kinds of control a page is built from, each a thin Qt widget with the
+// look and behaviour the pages expect. A control's click event fires for a
+// user's click (mouse, Space, or Enter on a button) and never when code
+// changes its state.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "control_table.h"
+
+namespace toolkit {
+
+// One line of static text, opaque in the page colour, sized to its text from
+// its left and top edges. A tab advances to the next stop, stops every eight
+// average character widths of the label's font.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* parent, const ControlRow& row, Ink pageInk);
+    void SetCaption(const QString& text);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int tabStop() const;
+};
+
+// A push button; Enter and Space press it when it has the focus. Never a
+// default button.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const ControlRow& row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A 17 x 17 box whose caption is never seen.
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    TCheckBox(QWidget* parent, const ControlRow& row);
+    bool Checked() const { return isChecked(); }
+};
+
+// A 17 x 17 radio mark, exclusive among the radio buttons of its page.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    TRadioButton(QWidget* parent, const ControlRow& row);
+    bool Checked() const { return isChecked(); }
+};
+
+// A bordered, editable multi-line box with word wrap and no scroll bars.
+// Enter starts a new row; Tab and Shift+Tab move the focus.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TMemo(QWidget* parent, const ControlRow& row, Ink pageInk);
+};
+
+}  // namespace toolkit

@@ -1,0 +1,53 @@
+#include "palette.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace toolkit {
+
+namespace {
+
+// Preferred stand-ins, closest to the designed widths first. Only families
+// that exist are ever asked for: asking for a missing one makes the font
+// database resolve aliases, which is slow.
+QString chosenFamily()
+{
+    static const QString family = [] {
+        const QStringList present = QFontDatabase::families();
+        for (const char* candidate : {"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"})
+            if (present.contains(QLatin1String(candidate))) return QString::fromLatin1(candidate);
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+}  // namespace
+
+QColor inkColour(Ink ink, Ink pageInk)
+{
+    if (ink == Ink::PageFont) ink = pageInk == Ink::PageFont ? Ink::WindowText : pageInk;
+    const QPalette system = QApplication::palette();
+    switch (ink) {
+    case Ink::White: return {255, 255, 255};
+    case Ink::Yellow: return {255, 255, 0};
+    case Ink::Lime: return {0, 255, 0};
+    case Ink::Red: return {255, 0, 0};
+    case Ink::ButtonText: return system.color(QPalette::ButtonText);
+    case Ink::Window: return system.color(QPalette::Base);
+    case Ink::WindowText:
+    case Ink::PageFont: break;
+    }
+    return system.color(QPalette::WindowText);
+}
+QFont pageFont(int pixels, bool bold)
+{
+    QFont font(chosenFamily());
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void loadFonts() { (void)chosenFamily(); }
+
+}  // namespace toolkit

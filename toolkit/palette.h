@@ -1,0 +1,22 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "control_table.h"
+
+namespace toolkit {
+
+inline const QColor kTeal{0, 128, 128};
+
+// The colour an ink stands for on a page whose own font colour is `pageInk`.
+QColor inkColour(Ink ink, Ink pageInk);
+
+// The face that stands in for the page font: a condensed sans serif with
+// every Czech letter, measured closest to the designed label widths.
+QFont pageFont(int pixels = 11, bool bold = false);
+
+// Makes the stand-in face available; called once before any page is built.
+void loadFonts();
+
+}  // namespace toolkit

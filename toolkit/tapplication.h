@@ -1,0 +1,56 @@
+#pragma once
+// The application object: creates the pages, runs the one event loop and
+// knows the regional decimal separator. The first page created is the main
+// window, the one the loop shows and whose closing ends the program.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace toolkit {
+
+class TForm;
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    TApplication();
+    void Initialize();
+
+    template <class Form>
+    void CreateForm(Form*& instance)
+    {
+        instance = new Form;
+        adopt(instance, [&instance] { instance = nullptr; });
+    }
+
+    // Shows the main window and handles events until the program is told to
+    // end; returns the exit status.
+    int Run();
+    void Terminate();
+
+    TForm* MainForm() const { return mainForm_; }
+    // The decimal separator of the user's regional settings, re-read when the
+    // system announces changed settings; a full stop when it cannot be read.
+    const std::string& DecimalSeparator() const { return separator_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void adopt(TForm* form, std::function<void()> forget);
+    void readRegionalSettings();
+
+    TForm* mainForm_ = nullptr;
+    std::vector<std::pair<TForm*, std::function<void()>>> forms_;
+    std::string separator_ = ".";
+};
+
+extern TApplication* Application;
+
+// The separator of the settings in force now (LC_ALL, LC_NUMERIC, LANG on
+// Unix; the system's own elsewhere).
+std::string regionalDecimalSeparator();
+
+}  // namespace toolkit

@@ -1,0 +1,151 @@
+#include "tform.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "../exercise/picture_frame.h"
+#include "controls.h"
+#include "palette.h"
+#include "tapplication.h"
+
+namespace toolkit {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The window manager's frame as last seen on any page; every page has the
+// same frame, so a page shown for the first time can take its outer size
+// from it before it is mapped.
+QMargins& knownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
+}  // namespace
+
+TForm::TForm(const FormFrame& frame, std::span<const ControlRow> controls) : frame_(frame), table_(controls)
+{
+    setWindowTitle(qs(frame.title));
+    setFrameShape(QFrame::NoFrame);
+    setFont(pageFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kTeal);
+    colours.setColor(QPalette::WindowText, inkColour(Ink::PageFont, frame.fontInk));
+    setPalette(colours);
+    setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(true);
+    auto* area = new QWidget;
+    area->setAutoFillBackground(true);
+    setWidget(area);
+    build();
+    resize(frame.width, frame.height);
+}
+
+void TForm::build()
+{
+    QWidget* area = widget();
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    int right = 0, bottom = 0;
+    for (const ControlRow& row : table_) {
+        QWidget* control = nullptr;
+        switch (row.kind) {
+        case Kind::Label: control = new TLabel(area, row, frame_.fontInk); break;
+        case Kind::Button: control = new TButton(area, row); break;
+        case Kind::CheckBox: control = new TCheckBox(area, row); break;
+        case Kind::RadioButton: control = new TRadioButton(area, row); break;
+        case Kind::Memo: control = new TMemo(area, row, frame_.fontInk); break;
+        case Kind::Image: control = new exercise::PictureFrame(area, row); break;
+        }
+        if (!controls_.emplace(std::string(row.name), control).second) {
+            std::fprintf(stderr, "page %s: control %.*s is in its table twice\n", qPrintable(windowTitle()),
+                         static_cast<int>(row.name.size()), row.name.data());
+            std::abort();
+        }
+        if (row.tabOrder != kNoTab) tabbed.emplace_back(row.tabOrder, control);
+        else control->setFocusPolicy(Qt::NoFocus);
+        right = std::max({right, row.left + row.width, control->geometry().right() + 1});
+        bottom = std::max({bottom, row.top + row.height, control->geometry().bottom() + 1});
+    }
+    area->resize(right, bottom);
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabbed.size(); ++i) setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+    if (!tabbed.empty()) firstInTabOrder_ = tabbed.front().second;
+}
+
+QWidget* TForm::control(std::string_view name) const
+{
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QWidget* TForm::claim(std::string_view name)
+{
+    QWidget* widget = control(name);
+    const bool twice = std::find(bound_.begin(), bound_.end(), name) != bound_.end();
+    if (!widget || twice) {
+        std::fprintf(stderr, "page %s: control %.*s is %s\n", qPrintable(windowTitle()), static_cast<int>(name.size()),
+                     name.data(), widget ? "bound twice" : "not in its table");
+        std::abort();
+    }
+    bound_.emplace_back(name);
+    return widget;
+}
+
+void TForm::kindMismatch(std::string_view name)
+{
+    std::fprintf(stderr, "control %.*s is not of the kind its member expects\n", static_cast<int>(name.size()),
+                 name.data());
+    std::abort();
+}
+
+void TForm::applyDesignedGeometry()
+{
+    assumedFrame_ = knownFrame();
+    resize(frame_.width - assumedFrame_.left() - assumedFrame_.right(),
+           frame_.height - assumedFrame_.top() - assumedFrame_.bottom());
+    move(frame_.left, frame_.top);
+}
+
+void TForm::Show()
+{
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        applyDesignedGeometry();
+        if (firstInTabOrder_) firstInTabOrder_->setFocus(Qt::OtherFocusReason);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QScrollArea::event(event);
+    const auto type = event->type();
+    if (!frameSettled_ && shownBefore_ && windowHandle() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate || type == QEvent::Show)) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            frameSettled_ = true;
+            knownFrame() = frame;
+            // The first page is sized before any frame is known: correct it
+            // once, so that its outer size is the designed one.
+            if (frame != assumedFrame_)
+                resize(frame_.width - frame.left() - frame.right(), frame_.height - frame.top() - frame.bottom());
+        }
+    }
+    return handled;
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (Application) Application->Terminate();
+}
+
+}  // namespace toolkit

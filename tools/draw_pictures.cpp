@@ -1,0 +1,642 @@
+// draw-pictures OUTDIR [--preview DIR]
+//
+// Draws the program's fixed pictures (quantity symbols, formulas and the logo
+// strip) and writes them as OUTDIR/<Identifier>.png. The fonts are loaded from
+// their files, hinted and set without antialiasing, so the output is the same
+// bytes on every run and every machine with the same font files.
+//
+// With --preview, every picture is also written 8x enlarged, with a pixel
+// grid, to DIR/preview_<Identifier>.png for looking at.
+#include "draw_pictures_layout.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace pictures;
+
+namespace {
+
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "draw-pictures: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// ---------------------------------------------------------------- fonts
+
+const QString kFontDir = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
+
+QString loadFont(const QString& file)
+{
+    const QString path = kFontDir + file;
+    if (!QFile::exists(path))
+        fail(QStringLiteral("font file %1 is missing (Debian package fonts-liberation2)").arg(path));
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) fail(QStringLiteral("font file %1 could not be loaded").arg(path));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) fail(QStringLiteral("font file %1 names no family").arg(path));
+    return families.first();
+}
+
+QString gSerif;
+QString gSans;
+
+QFont makeFont(const QString& family, int pixelSize, bool italic, bool bold, bool antialiased)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setItalic(italic);
+    f.setBold(bold);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(antialiased ? QFont::PreferAntialias : QFont::NoAntialias);
+    return f;
+}
+
+QFont serif(int px) { return makeFont(gSerif, px, false, false, false); }
+QFont serifItalic(int px) { return makeFont(gSerif, px, true, false, false); }
+QFont serifBold(int px) { return makeFont(gSerif, px, false, true, false); }
+
+// ---------------------------------------------------------------- bitmaps
+
+// A box that paints a fixed bitmap; `origin` is the bitmap pixel that lies on
+// the box's origin.
+Box bitmapBox(const Mask& m, QPoint origin, int advance)
+{
+    Box b;
+    b.advance = advance;
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x)
+            if (m.at(x, y)) pixels.emplace_back(x - origin.x(), y - origin.y());
+    for (const QPoint& px : pixels) b.ink |= QRect(px, QSize(1, 1));
+    b.paint = [pixels](QPainter& p, QPoint o) {
+        for (const QPoint& px : pixels) p.fillRect(QRect(o + px, QSize(1, 1)), Qt::white);
+    };
+    return b;
+}
+
+// Slants an upright box to the right by shifting whole pixel rows, so the
+// hinted stroke widths of the upright glyph survive unchanged. A row `d` pixels
+// above the baseline moves right by round(d * slope).
+Box slanted(const Box& upright, double slope)
+{
+    const int reach = 64;
+    const Mask m = renderMask(upright, 2 * reach, 2 * reach, QPoint(reach, reach));
+    Mask out(m.width(), m.height());
+    for (int y = 0; y < m.height(); ++y) {
+        const int shift = int(std::lround((reach - 1 - y) * slope + 0.5 * slope));
+        for (int x = 0; x < m.width(); ++x)
+            if (m.at(x, y)) out.set(x + shift, y);
+    }
+    return bitmapBox(out, QPoint(reach, reach), upright.advance);
+}
+
+// ---------------------------------------------------------------- maths
+
+// The pieces of formulas at one size: italic quantities, upright digits and
+// operators, and the rules derived from the font's own '+' and '='.
+class MathSet {
+public:
+    explicit MathSet(int px) : px_(px), up_(serif(px)), it_(serifItalic(px))
+    {
+        // The minus is the horizontal stroke of '+': as wide as the plus and on
+        // its axis. The '=' of this font at these sizes has its middle there too.
+        const Box plus = text(QStringLiteral("+"), up_);
+        const Mask m = renderMask(plus, 4 * px, 4 * px, QPoint(px, 3 * px));
+        const QRect r = m.inkRect();
+        int barTop = -1, barRows = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            int n = 0;
+            for (int x = r.left(); x <= r.right(); ++x) n += m.at(x, y);
+            if (n == r.width()) {
+                if (barTop < 0) barTop = y;
+                ++barRows;
+            }
+        }
+        if (barTop < 0) fail(QStringLiteral("cannot find the bar of '+'"));
+        minusRect_ = QRect(r.left() - px, barTop - 3 * px, r.width(), barRows);
+        plusAdvance_ = plus.advance;
+    }
+
+    int px() const { return px_; }
+    const QFont& upright() const { return up_; }
+    const QFont& italic() const { return it_; }
+
+    Box var(const QString& s) const { return text(s, it_); }
+    Box up(const QString& s) const { return text(s, up_); }
+    Box mu() const { return text(QStringLiteral("\u03bc"), it_); }
+    Box minus() const { return rule(minusRect_, plusAdvance_); }
+    // Minus without its side bearings, for the start of an exponent.
+    Box tightMinus() const { return rule(minusRect_.translated(-minusRect_.left(), 0), minusRect_.width()); }
+    Box cdot(int size = 2) const
+    {
+        const int top = minusRect_.top() + (minusRect_.height() - size) / 2;
+        return rule(QRect(0, top, size, size), size);
+    }
+    // Top row of the fraction bar: on the minus.
+    int axisTop() const { return minusRect_.top(); }
+    int axisRows() const { return minusRect_.height(); }
+    int minusWidth() const { return minusRect_.width(); }
+
+private:
+    int px_;
+    QFont up_;
+    QFont it_;
+    QRect minusRect_;
+    int plusAdvance_ = 0;
+};
+
+Box gap(int w) { return space(w); }
+
+// "G(t)", "g(t)", "μ(t)": a function of time with upright parentheses.
+Box ofTime(const MathSet& m, const Box& f, int afterF = 0, int afterT = 0)
+{
+    return row({f, gap(afterF), m.up(QStringLiteral("(")), m.var(QStringLiteral("t")), gap(afterT),
+                m.up(QStringLiteral(")"))});
+}
+
+// ---------------------------------------------------------------- pictures
+
+struct Picture {
+    QString id;
+    QSize size;
+    int bitsPerPixel = 8;  // 24: RGB symbol; 8: palette formula
+    QColor background{0, 128, 128};
+    Mask ink;  // exactly size()
+};
+
+// Problems found while placing pictures; reported together at the end so that
+// one run shows all of them.
+QStringList gProblems;
+
+// Puts a box into a picture of the given size with its ink starting at
+// (left, top), and refuses if it would touch the far edges closer than the
+// margins given.
+Mask placeBox(const QString& id, const Box& b, QSize size, int left, int top, int minRight = 1, int minBottom = 1)
+{
+    if (b.ink.isNull()) fail(id + QStringLiteral(": nothing to draw"));
+    const QPoint origin(left - b.ink.left(), top - b.ink.top());
+    const Mask m = renderMask(b, size.width(), size.height(), origin);
+    const QRect r = m.inkRect();
+    const QRect expected = b.ink.translated(origin);
+    if (r != expected)
+        gProblems << (QStringLiteral("%1: ink %2,%3 %4x%5 does not fit the picture %6x%7")
+                 .arg(id)
+                 .arg(expected.left())
+                 .arg(expected.top())
+                 .arg(expected.width())
+                 .arg(expected.height())
+                 .arg(size.width())
+                 .arg(size.height()));
+    else if (size.width() - 1 - r.right() < minRight || size.height() - 1 - r.bottom() < minBottom)
+        gProblems << (QStringLiteral("%1: ink reaches %2,%3, too close to the edge of %4x%5")
+                 .arg(id)
+                 .arg(r.right())
+                 .arg(r.bottom())
+                 .arg(size.width())
+                 .arg(size.height()));
+    return m;
+}
+
+const QColor kTeal(0, 128, 128);
+const QColor kGreekTeal(0, 132, 127);
+
+Picture symbol(const QString& id, QSize size, const Box& b, int left, int top, int minRight, int minBottom,
+               QColor bg = kTeal)
+{
+    return {id, size, 24, bg, placeBox(id, b, size, left, top, minRight, minBottom)};
+}
+
+Picture formula(const QString& id, QSize size, const Box& b, int left, int top, int minRight = 2, int minBottom = 2)
+{
+    return {id, size, 8, kTeal, placeBox(id, b, size, left, top, minRight, minBottom)};
+}
+
+// The two-storey g: the upright glyph of the serif face, slanted like the italic.
+Box twoStoreyG(int px)
+{
+    return slanted(text(QStringLiteral("g"), serif(px)), 0.2);
+}
+
+std::vector<Picture> symbols()
+{
+    std::vector<Picture> out;
+    const int px = 18;
+
+    // The whole G stays within the top-left 17x17.
+    out.push_back(symbol(QStringLiteral("SymG"), {20, 18}, text(QStringLiteral("G"), serifItalic(px)), 2, 2, 3, 1));
+
+    // The small o tucks under the right arm of the T; all within 15 columns.
+    {
+        const Box t = text(QStringLiteral("T"), serifItalic(px));
+        const Box o = text(QStringLiteral("o"), serifItalic(12));
+        const Box b = row({t, gap(-3), shifted(o, 3)});
+        out.push_back(symbol(QStringLiteral("SymTo"), {19, 16}, b, 1, 1, 4, 1));
+    }
+
+    // The descender's lowest two rows fall on rows 17 and 18.
+    {
+        const Box mu = text(QStringLiteral("\u03bc"), serifItalic(px));
+        const int top = 18 - (mu.ink.height() - 1);
+        out.push_back(symbol(QStringLiteral("SymMu"), {15, 21}, mu, 2, top, 1, 2));
+    }
+
+    {
+        const Box alpha = text(QStringLiteral("\u03b1"), serifBold(px));
+        out.push_back(symbol(QStringLiteral("SymAlpha"), {12, 16}, alpha, 1, 4, 1, 2, kGreekTeal));
+    }
+    {
+        const Box lambda = text(QStringLiteral("\u03bb"), serif(16));
+        out.push_back(symbol(QStringLiteral("SymLambda"), {9, 15}, lambda, 1, 2, 1, 1, kGreekTeal));
+    }
+    out.push_back(symbol(QStringLiteral("SymSmallG"), {15, 17}, twoStoreyG(px), 2, 2, 1, 1));
+    return out;
+}
+
+std::vector<Picture> formulas()
+{
+    std::vector<Picture> out;
+    const MathSet m(17);
+    const MathSet s(12);  // smaller exponents and subscripts
+    const QString t = QStringLiteral("t");
+
+    // Extra space around relations (=, ≤, ≥) and binary operators (−, ·),
+    // on top of the glyphs' own side bearings.
+    const int rel = 3;
+    const int bin = 1;
+
+    FractionStyle frac;
+    frac.barTop = m.axisTop();
+    frac.barThickness = m.axisRows();
+    frac.gapAbove = 2;
+    frac.gapBelow = 2;
+    frac.overhang = 1;
+
+    auto relation = [&](const QString& sign) { return row({gap(rel), m.up(sign), gap(rel)}); };
+    auto minus = [&]() { return row({gap(bin), m.minus(), gap(bin)}); };
+    auto dot = [&]() { return row({gap(2), m.cdot(), gap(2)}); };
+    auto oneMinusG = [&]() {
+        return row({m.up(QStringLiteral("1")), minus(), ofTime(m, m.var(QStringLiteral("G")))});
+    };
+
+    // G(t) = 1 − e^(−μ·t), the exponent at full size.
+    {
+        const Box exponent = row({m.tightMinus(), gap(1), m.mu(), dot(), m.var(t)});
+        const Box b = row({ofTime(m, m.var(QStringLiteral("G"))), relation(QStringLiteral("=")),
+                           m.up(QStringLiteral("1")), minus(), m.var(QStringLiteral("e")), gap(1),
+                           shifted(exponent, -8)});
+        out.push_back(formula(QStringLiteral("EqRepairCdf"), {116, 29}, b, 2, 2));
+    }
+
+    // g(t) = μ·e^(−μt), a smaller exponent without a dot.
+    {
+        const Box exponent = row({s.tightMinus(), gap(1), s.mu(), s.var(t)});
+        const Box b = row({ofTime(m, m.var(QStringLiteral("g"))), relation(QStringLiteral("=")), m.mu(), dot(),
+                           m.var(QStringLiteral("e")), gap(1), shifted(exponent, -7)});
+        out.push_back(formula(QStringLiteral("EqRepairDensity"), {93, 24}, b, 2, 2));
+    }
+
+    // −(1/x)·ln(1 − G(t)), the argument in parentheses as tall as the quotient.
+    auto logTail = [&](const Box& denominator) {
+        const Box f = fraction(m.up(QStringLiteral("1")), denominator, frac);
+        const Parens p = tallParens(m.upright(), f.ink.top(), f.ink.bottom(), 0.7);
+        return row({m.minus(), f, dot(), m.up(QStringLiteral("ln")), p.open, oneMinusG(), p.close});
+    };
+    out.push_back(formula(QStringLiteral("EqMuFromCdf"), {131, 41},
+                          row({m.mu(), relation(QStringLiteral("=")), logTail(m.var(t))}), 2, 2, 2));
+    out.push_back(formula(QStringLiteral("EqTimeAtMost"), {132, 45},
+                          row({m.var(t), relation(QStringLiteral("\u2264")), logTail(m.mu())}), 2, 2));
+    out.push_back(formula(QStringLiteral("EqTimeAtLeast"), {132, 45},
+                          row({m.var(t), relation(QStringLiteral("\u2265")), logTail(m.mu())}), 2, 2));
+
+    // T with a lowered subscript tucked under its arm.
+    auto tSub = [&](const QString& sub) {
+        return row({m.var(QStringLiteral("T")), gap(-2), shifted(s.var(sub), 3)});
+    };
+    out.push_back(formula(QStringLiteral("EqToFromMu"), {55, 45},
+                          row({tSub(QStringLiteral("O")), relation(QStringLiteral("=")),
+                               fraction(m.up(QStringLiteral("1")), m.mu(), frac)}),
+                          2, 2, 2, 5));
+    out.push_back(formula(QStringLiteral("EqMuFromTo"), {51, 45},
+                          row({m.mu(), relation(QStringLiteral("=")),
+                               fraction(m.up(QStringLiteral("1")), tSub(QStringLiteral("o")), frac)}),
+                          2, 2));
+    out.push_back(formula(QStringLiteral("EqTEqualsTo"), {49, 30},
+                          row({m.var(t), relation(QStringLiteral("=")), tSub(QStringLiteral("o"))}), 2, 2));
+
+    // μ(t) = g(t) / (1 − G(t)), the denominator without parentheses.
+    out.push_back(formula(QStringLiteral("EqRepairRate"), {100, 45},
+                          row({ofTime(m, m.mu()), relation(QStringLiteral("=")),
+                               fraction(ofTime(m, m.var(QStringLiteral("g"))), oneMinusG(), frac)}),
+                          2, 2));
+
+    // μ = g / e^(−μ·t), a smaller exponent with a dot.
+    {
+        const Box exponent = row({s.tightMinus(), gap(1), s.mu(), gap(1), s.cdot(1), gap(1), s.var(t)});
+        const Box den = row({m.var(QStringLiteral("e")), gap(1), shifted(exponent, -7)});
+        out.push_back(formula(QStringLiteral("EqMuFromDensity"), {73, 48},
+                              row({m.mu(), relation(QStringLiteral("=")),
+                                   fraction(m.var(QStringLiteral("g")), den, frac)}),
+                              2, 2));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- logo
+
+// Median cut: splits the colours of `img` into exactly `n` groups and paints
+// every pixel with the mean colour of its group.
+QImage quantise(const QImage& img, int n, std::vector<QRgb>& palette)
+{
+    std::map<QRgb, long> counts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
+    struct Entry {
+        int c[3];
+        long count;
+        QRgb rgb;
+    };
+    std::vector<Entry> entries;
+    for (const auto& [rgb, count] : counts) entries.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb)}, count, rgb});
+    if (int(entries.size()) < n) fail(QStringLiteral("the logo has only %1 colours").arg(entries.size()));
+
+    struct Group {
+        std::size_t begin, end;
+    };
+    auto spread = [&](const Group& g, int& channel) {
+        int best = -1;
+        for (int ch = 0; ch < 3; ++ch) {
+            int lo = 255, hi = 0;
+            for (std::size_t i = g.begin; i < g.end; ++i) {
+                lo = std::min(lo, entries[i].c[ch]);
+                hi = std::max(hi, entries[i].c[ch]);
+            }
+            if (hi - lo > best) {
+                best = hi - lo;
+                channel = ch;
+            }
+        }
+        return best;
+    };
+    std::vector<Group> groups{{0, entries.size()}};
+    while (int(groups.size()) < n) {
+        std::size_t pick = 0;
+        int pickChannel = 0, pickSpread = -1;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            int ch = 0;
+            const int sp = spread(groups[i], ch);
+            if (sp > pickSpread) {
+                pickSpread = sp;
+                pick = i;
+                pickChannel = ch;
+            }
+        }
+        if (pickSpread <= 0) fail(QStringLiteral("cannot split the logo's colours further"));
+        Group g = groups[pick];
+        std::sort(entries.begin() + long(g.begin), entries.begin() + long(g.end), [&](const Entry& a, const Entry& b) {
+            if (a.c[pickChannel] != b.c[pickChannel]) return a.c[pickChannel] < b.c[pickChannel];
+            return a.rgb < b.rgb;
+        });
+        long total = 0;
+        for (std::size_t i = g.begin; i < g.end; ++i) total += entries[i].count;
+        long acc = 0;
+        std::size_t cut = g.begin + 1;
+        for (std::size_t i = g.begin; i + 1 < g.end; ++i) {
+            acc += entries[i].count;
+            cut = i + 1;
+            if (2 * acc >= total) break;
+        }
+        // Never split between two entries with the same value on the channel.
+        while (cut < g.end && entries[cut].c[pickChannel] == entries[cut - 1].c[pickChannel]) ++cut;
+        if (cut == g.end) {
+            cut = g.begin + 1;
+            while (entries[cut].c[pickChannel] == entries[cut - 1].c[pickChannel]) ++cut;
+        }
+        groups[pick] = {g.begin, cut};
+        groups.push_back({cut, g.end});
+    }
+
+    std::map<QRgb, int> indexOf;
+    palette.clear();
+    for (const Group& g : groups) {
+        double sum[3] = {0, 0, 0};
+        long total = 0;
+        for (std::size_t i = g.begin; i < g.end; ++i) {
+            for (int ch = 0; ch < 3; ++ch) sum[ch] += double(entries[i].c[ch]) * entries[i].count;
+            total += entries[i].count;
+        }
+        const QRgb mean = qRgb(int(std::lround(sum[0] / total)), int(std::lround(sum[1] / total)),
+                               int(std::lround(sum[2] / total)));
+        if (std::find(palette.begin(), palette.end(), mean) != palette.end())
+            fail(QStringLiteral("two colour groups of the logo have the same mean"));
+        for (std::size_t i = g.begin; i < g.end; ++i) indexOf[entries[i].rgb] = int(palette.size());
+        palette.push_back(mean);
+    }
+
+    QImage out(img.size(), QImage::Format_Indexed8);
+    QList<QRgb> table(palette.begin(), palette.end());
+    while (table.size() < 256) table.push_back(qRgb(0, 0, 0));
+    out.setColorTable(table);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) out.setPixel(x, y, uint(indexOf[img.pixel(x, y) | 0xff000000u]));
+    return out;
+}
+
+QImage drawLogo()
+{
+    const int w = 181, h = 75;
+    QImage img(w, h, QImage::Format_RGB32);
+    const QColor paper(247, 249, 250);
+    const QColor navy(22, 52, 96);
+    const QColor gold(232, 170, 38);
+    img.fill(paper);
+
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    // Emblem: a navy disc with a sun rising over an open book.
+    const QPointF c(37.5, 37.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(navy);
+    p.drawEllipse(c, 30.0, 30.0);
+
+    p.save();
+    QPainterPath disc;
+    disc.addEllipse(c, 30.0, 30.0);
+    p.setClipPath(disc);
+    const QPointF sun(37.5, 40.0);
+    p.setBrush(gold);
+    for (int i = 0; i < 9; ++i) {
+        const double a = M_PI * (0.1 + 0.1 * i);  // rays fanning over the horizon
+        const double a0 = a - 0.045, a1 = a + 0.045;
+        QPolygonF ray;
+        ray << sun + QPointF(std::cos(a0) * 13.0, -std::sin(a0) * 13.0)
+            << sun + QPointF(std::cos(a) * 24.0, -std::sin(a) * 24.0)
+            << sun + QPointF(std::cos(a1) * 13.0, -std::sin(a1) * 13.0);
+        p.drawPolygon(ray);
+    }
+    p.drawEllipse(sun, 10.0, 10.0);
+
+    // The book: two white pages with a navy spine line.
+    QPainterPath left, right;
+    left.moveTo(37.5, 44.0);
+    left.cubicTo(31.0, 40.0, 23.0, 40.0, 16.0, 42.5);
+    left.lineTo(16.0, 55.0);
+    left.cubicTo(23.0, 52.5, 31.0, 52.5, 37.5, 56.5);
+    left.closeSubpath();
+    right.moveTo(37.5, 44.0);
+    right.cubicTo(44.0, 40.0, 52.0, 40.0, 59.0, 42.5);
+    right.lineTo(59.0, 55.0);
+    right.cubicTo(52.0, 52.5, 44.0, 52.5, 37.5, 56.5);
+    right.closeSubpath();
+    p.setBrush(paper);
+    p.drawPath(left);
+    p.drawPath(right);
+    p.restore();
+
+    // Lettering.
+    const QFont name = makeFont(gSans, 25, false, true, true);
+    const QFont tag = makeFont(gSans, 11, false, false, true);
+    p.setPen(navy);
+    p.setFont(name);
+    p.drawText(QPointF(75, 38), QStringLiteral("OP Lumeris"));
+    p.fillRect(QRectF(76, 45, 95, 2), gold);
+    p.setFont(tag);
+    p.setPen(QColor(70, 86, 110));
+    p.drawText(QPointF(76, 60), QStringLiteral("Operační program"));
+    p.end();
+
+    std::vector<QRgb> palette;
+    QImage out = quantise(img, 23, palette);
+    return out;
+}
+
+// ---------------------------------------------------------------- output
+
+QImage toImage(const Picture& pic)
+{
+    const QColor white(255, 255, 255);
+    if (pic.bitsPerPixel == 24) {
+        QImage img(pic.size, QImage::Format_RGB888);
+        img.fill(pic.background);
+        for (int y = 0; y < pic.size.height(); ++y)
+            for (int x = 0; x < pic.size.width(); ++x)
+                if (pic.ink.at(x, y)) img.setPixelColor(x, y, white);
+        return img;
+    }
+    QImage img(pic.size, QImage::Format_Indexed8);
+    QList<QRgb> table{pic.background.rgb(), white.rgb()};
+    while (table.size() < 256) table.push_back(qRgb(0, 0, 0));
+    img.setColorTable(table);
+    img.fill(0);
+    for (int y = 0; y < pic.size.height(); ++y)
+        for (int x = 0; x < pic.size.width(); ++x)
+            if (pic.ink.at(x, y)) img.setPixel(x, y, 1);
+    return img;
+}
+
+int distinctColours(const QImage& img)
+{
+    std::vector<QRgb> seen;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+        }
+    return int(seen.size());
+}
+
+void save(const QImage& img, const QString& dir, const QString& id)
+{
+    const QString path = dir + QLatin1Char('/') + id + QStringLiteral(".png");
+    if (!img.save(path, "PNG")) fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+void savePreview(const QImage& img, const QString& dir, const QString& id)
+{
+    const int k = 8;
+    QImage big = img.convertToFormat(QImage::Format_RGB32).scaled(img.size() * k, Qt::IgnoreAspectRatio,
+                                                                    Qt::FastTransformation);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            if (x % k == 0 || y % k == 0) {
+                const QColor c = QColor(big.pixel(x, y)).darker(x % (5 * k) == 0 || y % (5 * k) == 0 ? 160 : 118);
+                big.setPixel(x, y, c.rgb());
+            }
+    big.save(dir + QStringLiteral("/preview_") + id + QStringLiteral(".png"), "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QString outDir, previewDir;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--preview") && i + 1 < args.size())
+            previewDir = args[++i];
+        else if (outDir.isEmpty() && !args[i].startsWith(QLatin1Char('-')))
+            outDir = args[i];
+        else
+            fail(QStringLiteral("usage: draw-pictures OUTDIR [--preview DIR]"));
+    }
+    if (outDir.isEmpty()) fail(QStringLiteral("usage: draw-pictures OUTDIR [--preview DIR]"));
+    if (!QDir().mkpath(outDir)) fail(QStringLiteral("cannot create %1").arg(outDir));
+    if (!previewDir.isEmpty() && !QDir().mkpath(previewDir)) fail(QStringLiteral("cannot create %1").arg(previewDir));
+
+    gSerif = loadFont(QStringLiteral("LiberationSerif-Regular.ttf"));
+    if (loadFont(QStringLiteral("LiberationSerif-Italic.ttf")) != gSerif ||
+        loadFont(QStringLiteral("LiberationSerif-Bold.ttf")) != gSerif)
+        fail(QStringLiteral("the Liberation Serif files name different families"));
+    gSans = loadFont(QStringLiteral("LiberationSans-Regular.ttf"));
+    if (loadFont(QStringLiteral("LiberationSans-Bold.ttf")) != gSans)
+        fail(QStringLiteral("the Liberation Sans files name different families"));
+
+    std::vector<std::pair<QString, QImage>> images;
+    std::vector<Picture> pictures = symbols();
+    for (Picture& pic : formulas()) pictures.push_back(std::move(pic));
+    for (const Picture& pic : pictures) {
+        images.emplace_back(pic.id, toImage(pic));
+        if (!previewDir.isEmpty()) {
+            const QRect r = pic.ink.inkRect();
+            std::printf("%-16s %3dx%-3d ink at %d,%d size %dx%d, free right %d, bottom %d\n", qPrintable(pic.id),
+                        pic.size.width(), pic.size.height(), r.left(), r.top(), r.width(), r.height(),
+                        pic.size.width() - 1 - r.right(), pic.size.height() - 1 - r.bottom());
+        }
+    }
+    images.emplace_back(QStringLiteral("LogoStrip"), drawLogo());
+
+    for (const auto& [id, img] : images) {
+        const int colours = distinctColours(img);
+        const int wanted = id == QStringLiteral("LogoStrip") ? 23 : 2;
+        if (colours != wanted) fail(QStringLiteral("%1 has %2 colours instead of %3").arg(id).arg(colours).arg(wanted));
+        save(img, outDir, id);
+        if (!previewDir.isEmpty()) savePreview(img, previewDir, id);
+    }
+    if (!gProblems.isEmpty()) fail(gProblems.join(QStringLiteral("\n              ")));
+    std::printf("draw-pictures: wrote %zu pictures to %s\n", images.size(), qPrintable(outDir));
+    return 0;
+}
