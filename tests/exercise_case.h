@@ -1,0 +1,23 @@
+#pragma once
+// A table row for judging an exercise through its description alone: the
+// boxes a student checks (by name, in click order), the verdict of each group
+// in check order ('R' right, 'W' wrong) and, when solved, the value texts
+// under a comma.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../exercise/exercise_description.h"
+#include "../exercise/page_model.h"
+
+struct ExerciseCaseData {
+    const char* name;
+    const exercise::ExerciseDescription& (*description)();
+    std::vector<std::string> checked;
+    std::string verdicts;
+    std::vector<std::string> values = {};  // empty: not solved
+};
+
+class ExerciseCase : public ::testing::TestWithParam<ExerciseCaseData> {};
+

@@ -1,0 +1,87 @@
+#include "gui_support.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "../app/Unit1.h"
+#include "../app/Unit2.h"
+#include "../app/page_set.h"
+#include "../exercises/Unit3.h"
+#include "../exercises/Unit4.h"
+#include "../exercises/Unit5.h"
+
+void ProgramTest::SetUp()
+{
+    application = std::make_unique<toolkit::TApplication>();
+    application->Initialize();
+    app::createPages(*application);
+    application->MainForm()->Show();
+    QApplication::processEvents();
+}
+
+void ProgramTest::TearDown()
+{
+    for (toolkit::TForm** form : {reinterpret_cast<toolkit::TForm**>(&Form1), reinterpret_cast<toolkit::TForm**>(&Form2),
+                                  reinterpret_cast<toolkit::TForm**>(&Form3), reinterpret_cast<toolkit::TForm**>(&Form4),
+                                  reinterpret_cast<toolkit::TForm**>(&Form5)}) {
+        delete *form;
+        *form = nullptr;
+    }
+    application.reset();
+    toolkit::Application = nullptr;
+    QApplication::processEvents();
+}
+
+std::string ProgramTest::expectedSeparator()
+{
+    const QByteArray lang = qgetenv("LANG");
+    return lang.startsWith("cs") ? "," : ".";
+}
+
+QString ProgramTest::withSeparator(const char* text)
+{
+    return QString::fromUtf8(text).replace('.', QString::fromStdString(expectedSeparator()));
+}
+
+std::vector<toolkit::TForm*> ProgramTest::visiblePages() const
+{
+    std::vector<toolkit::TForm*> visible;
+    for (int n = 1; n <= 5; ++n)
+        if (page(n) && page(n)->isVisible()) visible.push_back(page(n));
+    return visible;
+}
+
+toolkit::TForm* ProgramTest::page(int number) const
+{
+    switch (number) {
+    case 1: return Form1;
+    case 2: return Form2;
+    case 3: return Form3;
+    case 4: return Form4;
+    case 5: return Form5;
+    }
+    return nullptr;
+}
+
+void ProgramTest::click(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QApplication::processEvents();
+}
+
+void ProgramTest::key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
+    QApplication::processEvents();
+}
+
+QWidget* ProgramTest::focusIn(toolkit::TForm* page) { return page->focusWidget(); }
+
+void ProgramTest::openExercise(int number)
+{
+    click(named<QWidget>(Form1, "Button2"));
+    click(named<QWidget>(Form2, qPrintable(QStringLiteral("RadioButton%1").arg(number))));
+    click(named<QWidget>(Form2, "Button2"));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A fresh program for each page test: the application object and the five
+// pages, created as at start-up, the main page shown. Tests drive the pages
+// by clicks and keys, as a student would.
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../toolkit/tapplication.h"
+#include "../toolkit/tform.h"
+
+class QWidget;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The separator the run's locale gives: a comma under Czech settings.
+    static std::string expectedSeparator();
+    // Text with "." replaced by the expected separator.
+    static QString withSeparator(const char* text);
+
+    std::vector<toolkit::TForm*> visiblePages() const;
+    toolkit::TForm* page(int number) const;  // 1 to 5
+    // Clicks the middle of a control with the left mouse button.
+    static void click(QWidget* widget);
+    static void key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The widget that has the keyboard focus within a page.
+    static QWidget* focusIn(toolkit::TForm* page);
+    // Opens exercise page `number` (1 to 3) from the main page as a student does.
+    void openExercise(int number);
+
+    std::unique_ptr<toolkit::TApplication> application;
+};
+
+// A control of a page by its name, or a test failure.
+template <class Control>
+Control* named(toolkit::TForm* page, const char* name)
+{
+    auto* control = qobject_cast<Control*>(page->control(name));
+    EXPECT_NE(control, nullptr) << "no control " << name << " of the expected kind on " << qPrintable(page->windowTitle());
+    return control;
+}

@@ -1,0 +1,95 @@
+// The form toolkit as the pages rely on it: tables, binding by name, labels,
+// memos, buttons.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <set>
+#include <string>
+
+#include "../app/Unit1.h"
+#include "../app/Unit2.h"
+#include "../exercises/Unit3.h"
+#include "gui_support.h"
+
+namespace {
+
+using Toolkit = ProgramTest;
+
+TEST_F(Toolkit, EveryRowIsBoundOnceAndEveryBindingHasARow)
+{
+    for (int n = 1; n <= 5; ++n) {
+        toolkit::TForm* form = page(n);
+        std::set<std::string> rows;
+        for (const toolkit::ControlRow& row : form->controlTable())
+            EXPECT_TRUE(rows.emplace(row.name).second) << "Form" << n << " lists " << row.name << " twice";
+        std::set<std::string> bound;
+        for (const std::string& name : form->boundNames()) {
+            EXPECT_TRUE(bound.insert(name).second) << "Form" << n << " binds " << name << " twice";
+            EXPECT_TRUE(rows.count(name)) << "Form" << n << " binds " << name << ", which is not in its table";
+        }
+        EXPECT_EQ(bound, rows) << "Form" << n << ": every row has its named member";
+    }
+}
+
+TEST_F(Toolkit, ControlsStandWhereTheTableSays)
+{
+    for (int n = 1; n <= 5; ++n) {
+        for (const toolkit::ControlRow& row : page(n)->controlTable()) {
+            QWidget* control = page(n)->control(row.name);
+            EXPECT_EQ(control->pos(), QPoint(row.left, row.top)) << row.name;
+            if (row.kind != toolkit::Kind::Label) {
+                EXPECT_EQ(control->size(), QSize(row.width, row.height)) << row.name;
+            }
+        }
+    }
+}
+
+TEST_F(Toolkit, ALabelTakesTheSizeOfItsText)
+{
+    QLabel* heading = Form3->Label1;
+    const int advance = heading->fontMetrics().horizontalAdvance(heading->text());
+    EXPECT_GE(heading->width(), advance);
+    EXPECT_LE(heading->width(), advance + 2);  // the glyphs' bearings, at most
+    EXPECT_EQ(heading->height(), heading->fontMetrics().height());
+    auto* value = qobject_cast<toolkit::TLabel*>(Form3->Label31);
+    value->SetCaption(QStringLiteral("19,9340 [hodin]"));
+    EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text()));
+    EXPECT_EQ(value->pos(), QPoint(240, 408));
+}
+
+TEST_F(Toolkit, ATabInALabelAdvancesToTheNextTabStop)
+{
+    QLabel* number = Form1->Label7;
+    const QFontMetrics metrics = number->fontMetrics();
+    const int stop = 8 * metrics.averageCharWidth();
+    const int afterCaption = metrics.horizontalAdvance(QString::fromUtf8("Číslo:"));
+    const int numberStarts = (afterCaption / stop + 1) * stop;
+    EXPECT_EQ(number->width(), numberStarts + metrics.horizontalAdvance(QStringLiteral("QZ.9.41/7.6.05/62.5518")));
+}
+
+TEST_F(Toolkit, AMemoTakesEnterAsANewRowAndTabAsAMoveOfTheFocus)
+{
+    click(Form1->Button2);
+    QPlainTextEdit* memo = Form2->Memo1;
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    const int rows = memo->document()->blockCount();
+    key(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->document()->blockCount(), rows + 1);
+    key(memo, Qt::Key_Tab);
+    EXPECT_FALSE(memo->toPlainText().contains('\t'));
+    EXPECT_EQ(focusIn(Form2), Form2->Button2);
+    key(Form2->Button2, Qt::Key_Backtab);
+    EXPECT_EQ(focusIn(Form2), memo);
+}
+
+TEST_F(Toolkit, EnterAndSpacePressAFocusedButton)
+{
+    for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Form1->Button2->setFocus();
+        key(Form1->Button2, press);
+        EXPECT_TRUE(Form2->isVisible()) << press;
+        click(Form2->Button1);
+    }
+}
+
+}  // namespace
