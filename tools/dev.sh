@@ -1,0 +1,58 @@
+#!/bin/sh
+# Set-up, build and run on Debian: installs whatever is missing, configures,
+# builds, then starts the program ("run"), runs every test headless ("test")
+# or runs the benchmarks ("bench").
+#   sh tools/dev.sh run | test | bench
+set -eu
+cd "$(dirname "$0")/.."
+what="${1:-run}"
+
+build_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
+qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra"
+test_packages="libgtest-dev xvfb xauth desktop-file-utils"
+bench_packages="libbenchmark-dev xvfb xauth"
+
+case "$what" in
+  run) wanted="$build_packages" ;;
+  test) wanted="$build_packages $test_packages" ;;
+  bench) wanted="$build_packages $test_packages $bench_packages" ;;
+  *) echo "usage: sh tools/dev.sh run|test|bench" >&2; exit 2 ;;
+esac
+
+missing=""
+for package in $wanted; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+  echo "installing:$missing"
+  as_root=""
+  [ "$(id -u)" -eq 0 ] || as_root="sudo"
+  $as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
+fi
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+configure_and_build() {  # folder, extra cmake options...
+  folder="$1"; shift
+  cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+  cmake --build "$folder" --parallel "$jobs"
+}
+
+case "$what" in
+  run)
+    configure_and_build build -DOPRAVITELNOST_TESTS=OFF
+    exec ./build/opravitelnost
+    ;;
+  test)
+    configure_and_build build -DOPRAVITELNOST_TESTS=ON
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+    # The same suite again with AddressSanitizer, LeakSanitizer and
+    # UndefinedBehaviorSanitizer: any report fails the run.
+    configure_and_build build-sanitize -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_SANITIZE=ON
+    (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+    ;;
+  bench)
+    configure_and_build build -DOPRAVITELNOST_TESTS=OFF -DOPRAVITELNOST_BENCHMARKS=ON
+    sh bench/run.sh build
+    ;;
+esac
