@@ -59,8 +59,14 @@ TForm2::TForm2() : TForm(kFrame, kControls)
     bind(RadioButton1, "RadioButton1");
     bind(RadioButton2, "RadioButton2");
     bind(RadioButton3, "RadioButton3");
-    for (TRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3})
+    int number = 0;
+    for (auto [radio, task] : {std::pair{RadioButton1, Memo1}, std::pair{RadioButton2, Memo2}, std::pair{RadioButton3, Memo3}}) {
+        ++number;
+        radio->setAccessibleName(QStringLiteral("Příklad %1").arg(number));
+        radio->setAccessibleDescription(task->toPlainText().simplified());
+        task->setAccessibleName(QStringLiteral("Zadání příkladu %1").arg(number));
         connect(radio, &TRadioButton::toggled, this, &TForm2::keepRadioChoiceReachable);
+    }
     keepRadioChoiceReachable();
 }
 

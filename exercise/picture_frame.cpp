@@ -1,11 +1,24 @@
 #include "picture_frame.h"
 
+#include <QAccessibleWidget>
 #include <QHash>
 #include <QPainter>
 
 #include "picture_catalogue.h"
 
 namespace exercise {
+
+namespace {
+
+// Screen readers see a picture frame as a graphic named by what it shows.
+QAccessibleInterface* accessiblePicture(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(PictureFrame::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
 
 const QPixmap& picturePixmap(const QString& id)
 {
@@ -22,6 +35,8 @@ PictureFrame::PictureFrame(QWidget* parent, const toolkit::ControlRow& row)
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
     setGeometry(row.left, row.top, row.width, row.height);
     setFocusPolicy(Qt::NoFocus);
+    static const bool factoryInstalled = (QAccessible::installFactory(accessiblePicture), true);
+    (void)factoryInstalled;
     if (const auto info = findPicture(row.text)) setAccessibleName(QString::fromUtf8(info->text.data(), static_cast<qsizetype>(info->text.size())));
 }
 

@@ -1,28 +1,106 @@
 #include "Unit5.h"
 
+#include "../exercise/picture_frame.h"
+#include "exercise3.h"
+
 using namespace toolkit;
 using namespace exercise_page;
 
 namespace {
 
-constexpr FormFrame kFrame{"Form5", 75, 151, 927, 465, Ink::WindowText};
-constexpr exercise::ExerciseDescription kExercise{{}, "Label29", {}};
+constexpr FormFrame kFrame{"Form5", 52, 145, 926, 537, Ink::WindowText};
+
+constexpr const char* kTask =
+    "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do obnovení provozuschopnosti stanovte intenzitu \n"
+    "obnov, jestliže pro čas rovný střední hodnotě obnovení provozuschopnosti je hustota obnov tohoto objektu rovna  0,0001818 [1/h].";
+
+// The positive verdict of step 3 is written with a plain A.
+constexpr const char* kRightStep3 = "SPRAVNĚ";
 
 constexpr ControlRow kControls[] = {
-    {"Label1",  Kind::Label,    8,   8,  71, 20, "Zadání 3", kHeadingFont},
-    {"Memo1",   Kind::Memo,    24,  32, 809, 57, "",         kTaskFont,     2},
-    {"Label2",  Kind::Label,   24,  96, 569, 13, kQuantityInstruction, kInstructionFont},
-    {"Label13", Kind::Label,   16, 160, 242, 13, kStepInstruction,     kInstructionFont},
-    {"Label29", Kind::Label,   16, 352,  51, 13, kResults,   kResultsFont},
-    {"Label30", Kind::Label,   32, 376,  26, 13, "",         kCaptionFont},
-    {"Label31", Kind::Label,  136, 376,  46, 13, "Label31",  kValueFont},
-    {"Button3", Kind::Button, 464, 384, 137, 33, kCheck,       kPageFont, 21},
-    {"Button2", Kind::Button, 608, 384, 145, 33, kBackToTasks, kPageFont, 1},
-    {"Button1", Kind::Button, 760, 384, 137, 33, kBackToMain,  kPageFont, 0},
+    // name          kind             left  top  width height text                                            font              tab
+    {"Label1",     Kind::Label,        8,   8,   71,  20, "Zadání 3",                                      kHeadingFont},
+    {"Memo1",      Kind::Memo,        40,  32,  801,  49, kTask,                                           kTaskFont,        2},
+    {"Label2",     Kind::Label,       24, 112,  569,  13, kQuantityInstruction,                            kInstructionFont},
+    {"Label3",     Kind::Label,       24, 136,   90,  16, "0.0001818 [1/h]",                               kGivenFont},
+    {"CheckBox1",  Kind::CheckBox,   128, 136,   17,  17, "",                                              kBoxFont,         3},
+    {"Image1",     Kind::Image,      152, 136,   17,  17, "SymG"},
+    {"CheckBox2",  Kind::CheckBox,   192, 136,   17,  17, "",                                              kBoxFont,         4},
+    {"Label6",     Kind::Label,      216, 136,    3,  16, "t",                                             kLetter15},
+    {"CheckBox3",  Kind::CheckBox,   264, 136,   17,  17, "",                                              kBoxFont,         5},
+    {"Image2",     Kind::Image,      288, 136,   17,  17, "SymTo"},
+    {"CheckBox4",  Kind::CheckBox,   336, 136,   17,  17, "",                                              kBoxFont,         6},
+    {"Image3",     Kind::Image,      360, 136,   17,  17, "SymMu"},
+    {"CheckBox5",  Kind::CheckBox,   400, 136,   17,  17, "",                                              kBoxFont,         7},
+    {"Label11",    Kind::Label,      424, 136,   10,  16, "g",                                             kLetter15Bold},
+    {"Label15",    Kind::Label,      504, 136,   59,  13, kRight,                                          kRightFont},
+    {"Label16",    Kind::Label,      584, 136,   50,  13, kWrong,                                          kWrongFont},
+    {"Label13",    Kind::Label,       16, 176,  242,  13, kStepInstruction,                                kInstructionFont},
+    {"Label14",    Kind::Label,       24, 200,   33,  13, "1. krok",                                       kStepFont},
+    {"CheckBox16", Kind::CheckBox,    40, 224,   17,  17, "",                                              kBoxFont,         8},
+    {"Image9",     Kind::Image,       64, 208,  129,  57, "EqMuFromCdf"},
+    {"CheckBox17", Kind::CheckBox,   216, 224,   17,  17, "",                                              kBoxFont,         9},
+    {"Image10",    Kind::Image,      240, 216,   57,  33, "EqTEqualsTo"},
+    {"CheckBox18", Kind::CheckBox,   328, 224,   17,  17, "",                                              kBoxFont,        10},
+    {"Image11",    Kind::Image,      352, 208,   65,  57, "EqMuFromTo"},
+    {"CheckBox19", Kind::CheckBox,   432, 224,   17,  17, "",                                              kBoxFont,        11},
+    {"Image12",    Kind::Image,      464, 208,   73,  49, "EqToFromMu"},
+    {"CheckBox20", Kind::CheckBox,   568, 224,   17,  17, "",                                              kBoxFont,        12},
+    {"Image13",    Kind::Image,      592, 216,  129,  33, "EqRepairDensity"},
+    {"Label21",    Kind::Label,      800, 216,   59,  13, kRight,                                          kRightFont},
+    {"Label22",    Kind::Label,      802, 238,   50,  13, kWrong,                                          kWrongFont},
+    {"Label23",    Kind::Label,       24, 280,   33,  13, "2. krok",                                       kStepFont},
+    {"CheckBox21", Kind::CheckBox,    40, 304,   17,  17, "",                                              kBoxFont,        13},
+    {"Image14",    Kind::Image,       64, 296,  121,  33, "EqRepairCdf"},
+    {"CheckBox22", Kind::CheckBox,   208, 304,   17,  17, "",                                              kBoxFont,        14},
+    {"Image15",    Kind::Image,      232, 288,  113,  49, "EqRepairRate"},
+    {"CheckBox23", Kind::CheckBox,   352, 304,   17,  17, "",                                              kBoxFont,        15},
+    {"Image16",    Kind::Image,      376, 296,  113,  33, "EqRepairDensity"},
+    {"CheckBox24", Kind::CheckBox,   504, 304,   17,  17, "",                                              kBoxFont,        16},
+    {"Image17",    Kind::Image,      536, 288,   65,  49, "EqMuFromTo"},
+    {"CheckBox25", Kind::CheckBox,   624, 304,   17,  17, "",                                              kBoxFont,        17},
+    {"Image18",    Kind::Image,      648, 288,   65,  41, "EqToFromMu"},
+    {"Label24",    Kind::Label,      800, 296,   59,  13, kRight,                                          kRightFont},
+    {"Label25",    Kind::Label,      800, 320,   50,  13, kWrong,                                          kWrongFont},
+    {"Label26",    Kind::Label,       24, 352,   33,  13, "3. krok",                                       kStepFont},
+    {"CheckBox26", Kind::CheckBox,    40, 384,   17,  17, "",                                              kBoxFont,        18},
+    {"Image19",    Kind::Image,       72, 368,   65,  49, "EqMuFromTo"},
+    {"CheckBox27", Kind::CheckBox,   176, 384,   17,  17, "",                                              kBoxFont,        19},
+    {"Image20",    Kind::Image,      200, 376,  105,  33, "EqRepairDensity"},
+    {"CheckBox28", Kind::CheckBox,   336, 384,   17,  17, "",                                              kBoxFont,        20},
+    {"Image21",    Kind::Image,      360, 376,  121,  41, "EqRepairCdf"},
+    {"CheckBox29", Kind::CheckBox,   504, 384,   17,  17, "",                                              kBoxFont,        21},
+    {"Image22",    Kind::Image,      528, 368,   89,  57, "EqMuFromDensity"},
+    {"CheckBox30", Kind::CheckBox,   648, 384,   17,  17, "",                                              kBoxFont,        22},
+    {"Image23",    Kind::Image,      672, 368,   65,  57, "EqToFromMu"},
+    {"Label27",    Kind::Label,      800, 376,   59,  13, kRightStep3,                                     kRightFont},
+    {"Label28",    Kind::Label,      800, 400,   50,  13, kWrong,                                          kWrongFont},
+    {"Label29",    Kind::Label,       24, 432,   51,  13, kResults,                                        kResultsFont},
+    {"Label30",    Kind::Label,       24, 456,   88,  13, "Intenzita obnov  = ",                           kCaptionFont},
+    {"Label31",    Kind::Label,      240, 456,   46,  13, "Label31",                                       kValueFont},
+    {"Button3",    Kind::Button,     464, 464,  137,  33, kCheck,                                          kPageFont,       23},
+    {"Button2",    Kind::Button,     608, 464,  145,  33, kBackToTasks,                                    kPageFont,        1},
+    {"Button1",    Kind::Button,     760, 464,  137,  33, kBackToMain,                                     kPageFont,        0},
 };
 
 }  // namespace
 
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5() : TExerciseForm(kFrame, kControls, kExercise) {}
+TForm5::TForm5() : TExerciseForm(kFrame, kControls, exercises::exercise3())
+{
+    BIND_CHECKBOX(1) BIND_CHECKBOX(2) BIND_CHECKBOX(3) BIND_CHECKBOX(4) BIND_CHECKBOX(5)
+    BIND_CHECKBOX(16) BIND_CHECKBOX(17) BIND_CHECKBOX(18) BIND_CHECKBOX(19) BIND_CHECKBOX(20)
+    BIND_CHECKBOX(21) BIND_CHECKBOX(22) BIND_CHECKBOX(23) BIND_CHECKBOX(24) BIND_CHECKBOX(25)
+    BIND_CHECKBOX(26) BIND_CHECKBOX(27) BIND_CHECKBOX(28) BIND_CHECKBOX(29) BIND_CHECKBOX(30)
+
+    BIND_LABEL(3) BIND_LABEL(6) BIND_LABEL(11)
+    BIND_LABEL(14) BIND_LABEL(15) BIND_LABEL(16)
+    BIND_LABEL(21) BIND_LABEL(22) BIND_LABEL(23) BIND_LABEL(24) BIND_LABEL(25)
+    BIND_LABEL(26) BIND_LABEL(27) BIND_LABEL(28)
+
+    BIND_IMAGE(1) BIND_IMAGE(2) BIND_IMAGE(3)
+    BIND_IMAGE(9) BIND_IMAGE(10) BIND_IMAGE(11) BIND_IMAGE(12) BIND_IMAGE(13)
+    BIND_IMAGE(14) BIND_IMAGE(15) BIND_IMAGE(16) BIND_IMAGE(17) BIND_IMAGE(18)
+    BIND_IMAGE(19) BIND_IMAGE(20) BIND_IMAGE(21) BIND_IMAGE(22) BIND_IMAGE(23)
+}

@@ -1,5 +1,6 @@
 #include "exercise_form.h"
 
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,9 +26,20 @@ TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow>
     bind(Button2, "Button2", &TExerciseForm::Button2Click);
     bind(Button1, "Button1", &TExerciseForm::Button1Click);
 
+    Memo1->setAccessibleName(Label1->text());
+    int row = 0;
     for (const exercise::ChoiceGroup& group : description.groups) {
         GroupView view;
-        for (int i = 0; i < exercise::kBoxesPerGroup; ++i) view.boxes[i] = named<TCheckBox>(group.candidates[i].checkBox);
+        const QString title = named<TLabel>(group.titleLabel)->text().trimmed();
+        view.title = group.kind == exercise::GroupKind::QuantityRow ? QStringLiteral("%1. řádek, %2").arg(++row).arg(title) : title;
+        for (int i = 0; i < exercise::kBoxesPerGroup; ++i) {
+            view.boxes[i] = named<TCheckBox>(group.candidates[i].checkBox);
+            // A box is named after the candidate beside it: a letter, or the
+            // plain text of a symbol or formula picture.
+            QWidget* candidate = control(group.candidates[i].control);
+            const auto* letter = qobject_cast<QLabel*>(candidate);
+            view.boxes[i]->setAccessibleName(letter ? letter->text() : candidate ? candidate->accessibleName() : QString());
+        }
         view.right = named<TLabel>(group.rightLabel);
         view.wrong = named<TLabel>(group.wrongLabel);
         groups_.push_back(view);
@@ -98,6 +110,26 @@ void TExerciseForm::refresh()
         results_[line].value->setVisible(shown);
     }
     Button3->setVisible(model_.checkButtonShown());
+    describeForScreenReaders();
+}
+
+// The verdict of a group is part of its boxes' description, and once solved
+// the results are the description of "Zpět na zadání příkladů", where the
+// focus goes: a screen reader says them as the student arrives.
+void TExerciseForm::describeForScreenReaders()
+{
+    const QString right = QString::fromUtf8(exercise_page::kRight);
+    const QString wrong = QString::fromUtf8(exercise_page::kWrong);
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const Verdict verdict = model_.group(g).verdict;
+        const QString text = verdict == Verdict::None ? groups_[g].title
+                                                      : groups_[g].title + QStringLiteral(": ") + (verdict == Verdict::Correct ? right : wrong);
+        for (TCheckBox* box : groups_[g].boxes) box->setAccessibleDescription(text);
+    }
+    QStringList lines;
+    if (model_.resultsShown())
+        for (const ResultView& line : results_) lines << (line.caption->text().simplified() + QLatin1Char(' ') + line.value->text());
+    Button2->setAccessibleDescription(lines.isEmpty() ? QString() : resultsHeading_->text() + QStringLiteral(": ") + lines.join(QStringLiteral("; ")));
 }
 
 // The outcome of a check goes where the keyboard is: to the first wrong

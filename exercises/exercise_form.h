@@ -90,6 +90,7 @@ protected:
 private:
     struct GroupView {
         std::array<toolkit::TCheckBox*, exercise::kBoxesPerGroup> boxes{};
+        QString title;  // "1. řádek, 24 hodin" or "1. krok", for screen readers
         toolkit::TLabel* right = nullptr;
         toolkit::TLabel* wrong = nullptr;
     };
@@ -101,6 +102,7 @@ private:
     template <class Control>
     Control* named(std::string_view name) const;
     void refresh();
+    void describeForScreenReaders();
     void showOutcomeAtFocus();
 
     exercise::PageModel model_;

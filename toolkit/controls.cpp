@@ -83,6 +83,21 @@ TRadioButton::TRadioButton(QWidget* parent, const ControlRow& row) : QRadioButto
     setAutoExclusive(true);
 }
 
+void TRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+    const QList<TRadioButton*> group = parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (step == 0 || group.size() < 2) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const auto count = group.size();
+    TRadioButton* next = group[(group.indexOf(this) + step + count) % count];
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+}
+
 TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent)
 {
     place(this, row);

@@ -50,12 +50,17 @@ public:
     bool Checked() const { return isChecked(); }
 };
 
-// A 17 x 17 radio mark, exclusive among the radio buttons of its page.
+// A 17 x 17 radio mark, exclusive among the radio buttons of its page. The
+// arrow keys move to the previous or next one and check it, as in any radio
+// group.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
     TRadioButton(QWidget* parent, const ControlRow& row);
     bool Checked() const { return isChecked(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A bordered, editable multi-line box with word wrap and no scroll bars.

@@ -1,0 +1,123 @@
+// What a student without a mouse, or without sight of the pictures, gets:
+// roles, names and descriptions through Qt's accessibility interfaces, and a
+// whole exercise solved by keys alone.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+
+#include "../app/Unit1.h"
+#include "../app/Unit2.h"
+#include "../exercises/Unit3.h"
+#include "../exercises/Unit4.h"
+#include "../exercises/Unit5.h"
+#include "gui_support.h"
+
+namespace {
+
+class Accessibility : public ProgramTest {
+protected:
+    // Presses Tab until `target` has the focus; fails after a full round.
+    void tabTo(toolkit::TForm* form, QWidget* target)
+    {
+        for (int presses = 0; presses < 60 && focusIn(form) != target; ++presses) key(focusIn(form), Qt::Key_Tab);
+        ASSERT_EQ(focusIn(form), target) << "Tab never reaches " << qPrintable(target->objectName());
+    }
+    static QString description(QWidget* widget)
+    {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    }
+};
+
+TEST_F(Accessibility, EveryBoxIsACheckBoxNamedAfterItsCandidate)
+{
+    const struct { int page; const char* box; const char* name; const char* group; } expected[] = {
+        {3, "CheckBox1", "G", "1. řádek, 24 hodin"},
+        {3, "CheckBox2", "t", "1. řádek, 24 hodin"},
+        {3, "CheckBox6", "λ", "2. řádek, 70%"},
+        {3, "CheckBox19", "μ = −(1/t)·ln(1 − G(t))", "1. krok"},
+        {3, "CheckBox21", "G(t) = 1 − e^(−μ·t)", "2. krok"},
+        {4, "CheckBox5", "T_o", "1. řádek, 400 hodin"},
+        {4, "CheckBox25", "t ≥ −(1/μ)·ln(1 − G(t))", "2. krok"},
+        {5, "CheckBox5", "g", "1. řádek, 0.0001818 [1/h]"},
+        {5, "CheckBox29", "μ = g/e^(−μ·t)", "3. krok"},
+    };
+    for (const auto& e : expected) {
+        QWidget* box = named<QWidget>(page(e.page), e.box);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(a11y, nullptr);
+        EXPECT_EQ(a11y->role(), QAccessible::CheckBox) << e.box;
+        EXPECT_EQ(a11y->text(QAccessible::Name), QString::fromUtf8(e.name)) << "Form" << e.page << " " << e.box;
+        EXPECT_EQ(a11y->text(QAccessible::Description), QString::fromUtf8(e.group)) << "Form" << e.page << " " << e.box;
+    }
+}
+
+TEST_F(Accessibility, EveryControlOfEveryExercisePageHasARoleAndAName)
+{
+    for (int n = 3; n <= 5; ++n) {
+        for (const toolkit::ControlRow& row : page(n)->controlTable()) {
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(page(n)->control(row.name));
+            ASSERT_NE(a11y, nullptr) << row.name;
+            const QAccessible::Role role = row.kind == toolkit::Kind::CheckBox ? QAccessible::CheckBox
+                                           : row.kind == toolkit::Kind::Image  ? QAccessible::Graphic
+                                           : row.kind == toolkit::Kind::Button ? QAccessible::Button
+                                           : row.kind == toolkit::Kind::Memo   ? QAccessible::EditableText
+                                                                               : QAccessible::StaticText;
+            EXPECT_EQ(a11y->role(), role) << "Form" << n << " " << row.name;
+            EXPECT_FALSE(a11y->text(QAccessible::Name).isEmpty()) << "Form" << n << " " << row.name;
+        }
+    }
+}
+
+TEST_F(Accessibility, TheRadioChoiceIsReachableByKeysBeforeAnyIsChecked)
+{
+    key(Form1->Button1, Qt::Key_Tab);
+    key(focusIn(Form1), Qt::Key_Space);
+    ASSERT_TRUE(Form2->isVisible());
+    tabTo(Form2, Form2->RadioButton1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->RadioButton1)->text(QAccessible::Name), QStringLiteral("Příklad 1"));
+    key(Form2->RadioButton1, Qt::Key_Down);
+    EXPECT_TRUE(Form2->RadioButton2->isChecked());
+    EXPECT_EQ(focusIn(Form2), Form2->RadioButton2);
+    // Once one is checked, only the checked one is in the tab order.
+    tabTo(Form2, Form2->Button1);
+    tabTo(Form2, Form2->RadioButton2);
+    key(Form2->RadioButton2, Qt::Key_Tab);
+    EXPECT_NE(focusIn(Form2), Form2->RadioButton3);
+    EXPECT_NE(focusIn(Form2), Form2->RadioButton1);
+}
+
+TEST_F(Accessibility, AnExerciseIsSolvedByKeysAloneAndTheOutcomeComesToTheFocus)
+{
+    key(Form1->Button1, Qt::Key_Tab);
+    key(focusIn(Form1), Qt::Key_Return);
+    tabTo(Form2, Form2->RadioButton1);
+    key(Form2->RadioButton1, Qt::Key_Space);
+    ASSERT_TRUE(Form2->RadioButton1->isChecked());
+    tabTo(Form2, Form2->Button2);
+    key(Form2->Button2, Qt::Key_Return);
+    ASSERT_TRUE(Form3->isVisible());
+
+    // A first try with row 2 left empty: the focus goes to that row's first
+    // box, whose description now carries the verdict.
+    for (QCheckBox* box : {Form3->CheckBox2, Form3->CheckBox19, Form3->CheckBox22}) {
+        tabTo(Form3, box);
+        key(box, Qt::Key_Space);
+    }
+    tabTo(Form3, Form3->Button3);
+    key(Form3->Button3, Qt::Key_Return);
+    EXPECT_EQ(focusIn(Form3), Form3->CheckBox6);
+    EXPECT_EQ(description(Form3->CheckBox6), QString::fromUtf8("2. řádek, 70%: ŠPATNĚ"));
+    EXPECT_EQ(description(Form3->CheckBox2), QString::fromUtf8("1. řádek, 24 hodin: SPRÁVNĚ"));
+
+    tabTo(Form3, Form3->CheckBox10);
+    key(Form3->CheckBox10, Qt::Key_Space);
+    tabTo(Form3, Form3->Button3);
+    key(Form3->Button3, Qt::Key_Space);
+    EXPECT_FALSE(Form3->Button3->isVisible());
+    EXPECT_EQ(focusIn(Form3), Form3->Button2);
+    EXPECT_EQ(description(Form3->Button2),
+              withSeparator("Výsledky: Intenzita obnov = 0.0502 [1/hodina]; "
+                            "Střední doba obnovení provozuschopnosti = 19.9340 [hodin]"));
+}
+
+}  // namespace
