@@ -5,9 +5,10 @@
 // their files, hinted and set without antialiasing, so the output is the same
 // bytes on every run and every machine with the same font files.
 //
-// With --preview, every picture is also written 8x enlarged, with a pixel
-// grid, to DIR/preview_<Identifier>.png for looking at.
+// With --preview, every picture is also written enlarged (8x, the small
+// symbols 16x), with a pixel grid, to DIR/preview_<Identifier>.png for looking at.
 #include "draw_pictures_layout.h"
+#include "exercise/picture_catalogue.h"
 
 #include <QColor>
 #include <QDir>
@@ -16,18 +17,15 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <string>
 #include <vector>
 
 using namespace pictures;
@@ -95,8 +93,8 @@ Box bitmapBox(const Mask& m, QPoint origin, int advance)
 }
 
 // Slants an upright box to the right by shifting whole pixel rows, so the
-// hinted stroke widths of the upright glyph survive unchanged. A row `d` pixels
-// above the baseline moves right by round(d * slope).
+// hinted stroke widths of the upright glyph survive unchanged. A row moves
+// right by `slope` times its height above the baseline, rounded.
 Box slanted(const Box& upright, double slope)
 {
     const int reach = 64;
@@ -116,30 +114,36 @@ Box slanted(const Box& upright, double slope)
 // operators, and the rules derived from the font's own '+' and '='.
 class MathSet {
 public:
-    explicit MathSet(int px) : px_(px), up_(serif(px)), it_(serifItalic(px))
+    explicit MathSet(int px) : up_(serif(px)), it_(serifItalic(px))
     {
         // The minus is the horizontal stroke of '+': as wide as the plus and on
-        // its axis. The '=' of this font at these sizes has its middle there too.
+        // its axis, which is also the middle of '='.
+        const QPoint origin(px, 3 * px);
         const Box plus = text(QStringLiteral("+"), up_);
-        const Mask m = renderMask(plus, 4 * px, 4 * px, QPoint(px, 3 * px));
+        const Mask m = renderMask(plus, 4 * px, 4 * px, origin);
         const QRect r = m.inkRect();
-        int barTop = -1, barRows = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            int n = 0;
-            for (int x = r.left(); x <= r.right(); ++x) n += m.at(x, y);
-            if (n == r.width()) {
-                if (barTop < 0) barTop = y;
-                ++barRows;
-            }
-        }
-        if (barTop < 0) fail(QStringLiteral("cannot find the bar of '+'"));
-        minusRect_ = QRect(r.left() - px, barTop - 3 * px, r.width(), barRows);
+        const std::vector<int> bar = fullRows(m, r);
+        if (bar.empty() || bar.back() - bar.front() + 1 != int(bar.size()))
+            fail(QStringLiteral("cannot find the bar of '+' at %1 px").arg(px));
+        minusRect_ = QRect(r.left(), bar.front(), r.width(), int(bar.size())).translated(-origin);
         plusAdvance_ = plus.advance;
+
+        // Between the bars of '=' there may be an even number of rows; then
+        // the minus takes one of the two middle ones.
+        const Mask eq = renderMask(text(QStringLiteral("="), up_), 4 * px, 4 * px, origin);
+        const std::vector<int> bars = fullRows(eq, eq.inkRect());
+        int upperEnd = -1, lowerStart = -1;
+        for (std::size_t i = 0; i + 1 < bars.size(); ++i)
+            if (bars[i + 1] != bars[i] + 1) {
+                upperEnd = bars[i];
+                lowerStart = bars[i + 1];
+            }
+        const int twiceMinusMiddle = bar.front() + bar.back();
+        if (upperEnd < 0 || std::abs(twiceMinusMiddle - (upperEnd + lowerStart)) > 1)
+            fail(QStringLiteral("the middle of '=' is not on the axis of '+' at %1 px").arg(px));
     }
 
-    int px() const { return px_; }
     const QFont& upright() const { return up_; }
-    const QFont& italic() const { return it_; }
 
     Box var(const QString& s) const { return text(s, it_); }
     Box up(const QString& s) const { return text(s, up_); }
@@ -147,31 +151,39 @@ public:
     Box minus() const { return rule(minusRect_, plusAdvance_); }
     // Minus without its side bearings, for the start of an exponent.
     Box tightMinus() const { return rule(minusRect_.translated(-minusRect_.left(), 0), minusRect_.width()); }
+    // A square dot on the axis (half a pixel low when the sizes differ in parity).
     Box cdot(int size = 2) const
     {
         const int top = minusRect_.top() + (minusRect_.height() - size) / 2;
         return rule(QRect(0, top, size, size), size);
     }
-    // Top row of the fraction bar: on the minus.
+    // Where a fraction bar goes: on the minus, as thick as the minus.
     int axisTop() const { return minusRect_.top(); }
     int axisRows() const { return minusRect_.height(); }
-    int minusWidth() const { return minusRect_.width(); }
 
 private:
-    int px_;
+    // The rows of `r` that are ink from end to end.
+    static std::vector<int> fullRows(const Mask& m, const QRect& r)
+    {
+        std::vector<int> rows;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            int n = 0;
+            for (int x = r.left(); x <= r.right(); ++x) n += m.at(x, y);
+            if (n == r.width()) rows.push_back(y);
+        }
+        return rows;
+    }
+
     QFont up_;
     QFont it_;
     QRect minusRect_;
     int plusAdvance_ = 0;
 };
 
-Box gap(int w) { return space(w); }
-
 // "G(t)", "g(t)", "μ(t)": a function of time with upright parentheses.
-Box ofTime(const MathSet& m, const Box& f, int afterF = 0, int afterT = 0)
+Box ofTime(const MathSet& m, const Box& f)
 {
-    return row({f, gap(afterF), m.up(QStringLiteral("(")), m.var(QStringLiteral("t")), gap(afterT),
-                m.up(QStringLiteral(")"))});
+    return row({f, m.up(QStringLiteral("(")), m.var(QStringLiteral("t")), m.up(QStringLiteral(")"))});
 }
 
 // ---------------------------------------------------------------- pictures
@@ -184,8 +196,8 @@ struct Picture {
     Mask ink;  // exactly size()
 };
 
-// Problems found while placing pictures; reported together at the end so that
-// one run shows all of them.
+// Problems found while drawing; reported together at the end, before anything
+// is written, so that one run shows all of them (and the previews).
 QStringList gProblems;
 
 // Puts a box into a picture of the given size with its ink starting at
@@ -220,21 +232,29 @@ Mask placeBox(const QString& id, const Box& b, QSize size, int left, int top, in
 const QColor kTeal(0, 128, 128);
 const QColor kGreekTeal(0, 132, 127);
 
-Picture symbol(const QString& id, QSize size, const Box& b, int left, int top, int minRight, int minBottom,
-               QColor bg = kTeal)
+QSize catalogueSize(const char* id)
 {
-    return {id, size, 24, bg, placeBox(id, b, size, left, top, minRight, minBottom)};
+    const auto info = exercise::findPicture(id);
+    if (!info) fail(QStringLiteral("%1 is not in the picture catalogue").arg(QLatin1String(id)));
+    return {info->width, info->height};
 }
 
-Picture formula(const QString& id, QSize size, const Box& b, int left, int top, int minRight = 2, int minBottom = 2)
+Picture symbol(const char* id, const Box& b, int left, int top, int minRight, int minBottom, QColor bg = kTeal)
 {
-    return {id, size, 8, kTeal, placeBox(id, b, size, left, top, minRight, minBottom)};
+    const QSize size = catalogueSize(id);
+    return {QLatin1String(id), size, 24, bg, placeBox(QLatin1String(id), b, size, left, top, minRight, minBottom)};
+}
+
+Picture formula(const char* id, const Box& b, int left, int top, int minRight = 2, int minBottom = 2)
+{
+    const QSize size = catalogueSize(id);
+    return {QLatin1String(id), size, 8, kTeal, placeBox(QLatin1String(id), b, size, left, top, minRight, minBottom)};
 }
 
 // The two-storey g: the upright glyph of the serif face, slanted like the italic.
 Box twoStoreyG(int px)
 {
-    return slanted(text(QStringLiteral("g"), serif(px)), 0.2);
+    return slanted(text(QStringLiteral("g"), serif(px)), 0.25);
 }
 
 std::vector<Picture> symbols()
@@ -243,32 +263,32 @@ std::vector<Picture> symbols()
     const int px = 18;
 
     // The whole G stays within the top-left 17x17.
-    out.push_back(symbol(QStringLiteral("SymG"), {20, 18}, text(QStringLiteral("G"), serifItalic(px)), 2, 2, 3, 1));
+    out.push_back(symbol("SymG", text(QStringLiteral("G"), serifItalic(px)), 2, 2, 3, 1));
 
     // The small o tucks under the right arm of the T; all within 15 columns.
     {
         const Box t = text(QStringLiteral("T"), serifItalic(px));
         const Box o = text(QStringLiteral("o"), serifItalic(12));
-        const Box b = row({t, gap(-3), shifted(o, 3)});
-        out.push_back(symbol(QStringLiteral("SymTo"), {19, 16}, b, 1, 1, 4, 1));
+        const Box b = row({t, space(-3), shifted(o, 2)});
+        out.push_back(symbol("SymTo", b, 1, 1, 4, 1));
     }
 
     // The descender's lowest two rows fall on rows 17 and 18.
     {
         const Box mu = text(QStringLiteral("\u03bc"), serifItalic(px));
         const int top = 18 - (mu.ink.height() - 1);
-        out.push_back(symbol(QStringLiteral("SymMu"), {15, 21}, mu, 2, top, 1, 2));
+        out.push_back(symbol("SymMu", mu, 2, top, 1, 2));
     }
 
     {
-        const Box alpha = text(QStringLiteral("\u03b1"), serifBold(px));
-        out.push_back(symbol(QStringLiteral("SymAlpha"), {12, 16}, alpha, 1, 4, 1, 2, kGreekTeal));
+        const Box alpha = text(QStringLiteral("\u03b1"), serifBold(19));
+        out.push_back(symbol("SymAlpha", alpha, 1, 3, 1, 2, kGreekTeal));
     }
     {
         const Box lambda = text(QStringLiteral("\u03bb"), serif(16));
-        out.push_back(symbol(QStringLiteral("SymLambda"), {9, 15}, lambda, 1, 2, 1, 1, kGreekTeal));
+        out.push_back(symbol("SymLambda", lambda, 1, 2, 1, 1, kGreekTeal));
     }
-    out.push_back(symbol(QStringLiteral("SymSmallG"), {15, 17}, twoStoreyG(px), 2, 2, 1, 1));
+    out.push_back(symbol("SymSmallG", twoStoreyG(19), 2, 2, 1, 1));
     return out;
 }
 
@@ -276,7 +296,8 @@ std::vector<Picture> formulas()
 {
     std::vector<Picture> out;
     const MathSet m(17);
-    const MathSet s(12);  // smaller exponents and subscripts
+    const MathSet s(14);    // smaller exponents
+    const MathSet sub(12);  // subscripts
     const QString t = QStringLiteral("t");
 
     // Extra space around relations (=, ≤, ≥) and binary operators (−, ·),
@@ -291,69 +312,70 @@ std::vector<Picture> formulas()
     frac.gapBelow = 2;
     frac.overhang = 1;
 
-    auto relation = [&](const QString& sign) { return row({gap(rel), m.up(sign), gap(rel)}); };
-    auto minus = [&]() { return row({gap(bin), m.minus(), gap(bin)}); };
-    auto dot = [&]() { return row({gap(2), m.cdot(), gap(2)}); };
+    auto relation = [&](const QString& sign) { return row({space(rel), m.up(sign), space(rel)}); };
+    auto minus = [&]() { return row({space(bin), m.minus(), space(bin)}); };
+    auto dot = [&]() { return row({space(2), m.cdot(), space(2)}); };
     auto oneMinusG = [&]() {
         return row({m.up(QStringLiteral("1")), minus(), ofTime(m, m.var(QStringLiteral("G")))});
     };
 
     // G(t) = 1 − e^(−μ·t), the exponent at full size.
     {
-        const Box exponent = row({m.tightMinus(), gap(1), m.mu(), dot(), m.var(t)});
+        const Box exponent = row({m.tightMinus(), space(2), m.mu(), dot(), m.var(t)});
         const Box b = row({ofTime(m, m.var(QStringLiteral("G"))), relation(QStringLiteral("=")),
-                           m.up(QStringLiteral("1")), minus(), m.var(QStringLiteral("e")), gap(1),
+                           m.up(QStringLiteral("1")), minus(), m.var(QStringLiteral("e")), space(1),
                            shifted(exponent, -8)});
-        out.push_back(formula(QStringLiteral("EqRepairCdf"), {116, 29}, b, 2, 2));
+        out.push_back(formula("EqRepairCdf", b, 2, 2));
     }
 
     // g(t) = μ·e^(−μt), a smaller exponent without a dot.
     {
-        const Box exponent = row({s.tightMinus(), gap(1), s.mu(), s.var(t)});
+        const Box exponent = row({s.tightMinus(), space(1), s.mu(), space(1), s.var(t)});
         const Box b = row({ofTime(m, m.var(QStringLiteral("g"))), relation(QStringLiteral("=")), m.mu(), dot(),
-                           m.var(QStringLiteral("e")), gap(1), shifted(exponent, -7)});
-        out.push_back(formula(QStringLiteral("EqRepairDensity"), {93, 24}, b, 2, 2));
+                           m.var(QStringLiteral("e")), space(1), shifted(exponent, -7)});
+        out.push_back(formula("EqRepairDensity", b, 2, 2));
     }
 
     // −(1/x)·ln(1 − G(t)), the argument in parentheses as tall as the quotient.
     auto logTail = [&](const Box& denominator) {
         const Box f = fraction(m.up(QStringLiteral("1")), denominator, frac);
-        const Parens p = tallParens(m.upright(), f.ink.top(), f.ink.bottom(), 0.7);
-        return row({m.minus(), f, dot(), m.up(QStringLiteral("ln")), p.open, oneMinusG(), p.close});
+        const Parens p = tallParens(m.upright(), f.ink.top(), f.ink.bottom(), 0.62);
+        return row({m.minus(), space(2), f, dot(), m.up(QStringLiteral("ln")), space(1), p.open, space(-1),
+                    oneMinusG(), p.close});
     };
-    out.push_back(formula(QStringLiteral("EqMuFromCdf"), {131, 41},
+    out.push_back(formula("EqMuFromCdf",
                           row({m.mu(), relation(QStringLiteral("=")), logTail(m.var(t))}), 2, 2, 2));
-    out.push_back(formula(QStringLiteral("EqTimeAtMost"), {132, 45},
+    out.push_back(formula("EqTimeAtMost",
                           row({m.var(t), relation(QStringLiteral("\u2264")), logTail(m.mu())}), 2, 2));
-    out.push_back(formula(QStringLiteral("EqTimeAtLeast"), {132, 45},
+    out.push_back(formula("EqTimeAtLeast",
                           row({m.var(t), relation(QStringLiteral("\u2265")), logTail(m.mu())}), 2, 2));
 
     // T with a lowered subscript tucked under its arm.
-    auto tSub = [&](const QString& sub) {
-        return row({m.var(QStringLiteral("T")), gap(-2), shifted(s.var(sub), 3)});
+    auto tSub = [&](const QString& letter) {
+        return row({m.var(QStringLiteral("T")), space(-2), shifted(sub.var(letter), 3)});
     };
-    out.push_back(formula(QStringLiteral("EqToFromMu"), {55, 45},
+    out.push_back(formula("EqToFromMu",
                           row({tSub(QStringLiteral("O")), relation(QStringLiteral("=")),
                                fraction(m.up(QStringLiteral("1")), m.mu(), frac)}),
                           2, 2, 2, 5));
-    out.push_back(formula(QStringLiteral("EqMuFromTo"), {51, 45},
+    out.push_back(formula("EqMuFromTo",
                           row({m.mu(), relation(QStringLiteral("=")),
                                fraction(m.up(QStringLiteral("1")), tSub(QStringLiteral("o")), frac)}),
                           2, 2));
-    out.push_back(formula(QStringLiteral("EqTEqualsTo"), {49, 30},
+    out.push_back(formula("EqTEqualsTo",
                           row({m.var(t), relation(QStringLiteral("=")), tSub(QStringLiteral("o"))}), 2, 2));
 
     // μ(t) = g(t) / (1 − G(t)), the denominator without parentheses.
-    out.push_back(formula(QStringLiteral("EqRepairRate"), {100, 45},
+    out.push_back(formula("EqRepairRate",
                           row({ofTime(m, m.mu()), relation(QStringLiteral("=")),
                                fraction(ofTime(m, m.var(QStringLiteral("g"))), oneMinusG(), frac)}),
                           2, 2));
 
     // μ = g / e^(−μ·t), a smaller exponent with a dot.
     {
-        const Box exponent = row({s.tightMinus(), gap(1), s.mu(), gap(1), s.cdot(1), gap(1), s.var(t)});
-        const Box den = row({m.var(QStringLiteral("e")), gap(1), shifted(exponent, -7)});
-        out.push_back(formula(QStringLiteral("EqMuFromDensity"), {73, 48},
+        const Box exponent = row({s.tightMinus(), space(1), s.mu(), space(1), s.cdot(2), space(1), s.var(t)});
+        const Box den = row({m.var(QStringLiteral("e")), space(1), shifted(exponent, -7)});
+        out.push_back(formula("EqMuFromDensity",
                               row({m.mu(), relation(QStringLiteral("=")),
                                    fraction(m.var(QStringLiteral("g")), den, frac)}),
                               2, 2));
@@ -363,8 +385,8 @@ std::vector<Picture> formulas()
 
 // ---------------------------------------------------------------- logo
 
-// Median cut: splits the colours of `img` into exactly `n` groups and paints
-// every pixel with the mean colour of its group.
+// Median cut: splits the colours of `img` into exactly `n` groups of similar
+// colours and gives every group one palette entry.
 QImage quantise(const QImage& img, int n, std::vector<QRgb>& palette)
 {
     std::map<QRgb, long> counts;
@@ -435,21 +457,18 @@ QImage quantise(const QImage& img, int n, std::vector<QRgb>& palette)
         groups.push_back({cut, g.end});
     }
 
+    // Each group is painted with its most frequent colour, so the flat areas
+    // keep their exact colours and only the antialiased edges are merged.
     std::map<QRgb, int> indexOf;
     palette.clear();
     for (const Group& g : groups) {
-        double sum[3] = {0, 0, 0};
-        long total = 0;
-        for (std::size_t i = g.begin; i < g.end; ++i) {
-            for (int ch = 0; ch < 3; ++ch) sum[ch] += double(entries[i].c[ch]) * entries[i].count;
-            total += entries[i].count;
-        }
-        const QRgb mean = qRgb(int(std::lround(sum[0] / total)), int(std::lround(sum[1] / total)),
-                               int(std::lround(sum[2] / total)));
-        if (std::find(palette.begin(), palette.end(), mean) != palette.end())
-            fail(QStringLiteral("two colour groups of the logo have the same mean"));
+        std::size_t mode = g.begin;
+        for (std::size_t i = g.begin; i < g.end; ++i)
+            if (entries[i].count > entries[mode].count ||
+                (entries[i].count == entries[mode].count && entries[i].rgb < entries[mode].rgb))
+                mode = i;
         for (std::size_t i = g.begin; i < g.end; ++i) indexOf[entries[i].rgb] = int(palette.size());
-        palette.push_back(mean);
+        palette.push_back(entries[mode].rgb);
     }
 
     QImage out(img.size(), QImage::Format_Indexed8);
@@ -461,74 +480,89 @@ QImage quantise(const QImage& img, int n, std::vector<QRgb>& palette)
     return out;
 }
 
+// The strip of the (fictional) funding programme "Operační program Lumeris":
+// a navy badge with a sun rising over an open book, and the programme's name.
+// The rightmost columns are left empty; the strip is often shown narrower.
 QImage drawLogo()
 {
-    const int w = 181, h = 75;
-    QImage img(w, h, QImage::Format_RGB32);
-    const QColor paper(247, 249, 250);
-    const QColor navy(22, 52, 96);
-    const QColor gold(232, 170, 38);
-    img.fill(paper);
+    const QSize size = catalogueSize("LogoStrip");
+    const int w = size.width(), h = size.height();
+    const QColor paper(246, 248, 250);
+    const QColor navy(24, 54, 98);
+    const QColor gold(236, 172, 32);
+    const QColor slate(74, 90, 112);
 
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(paper);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-
-    // Emblem: a navy disc with a sun rising over an open book.
-    const QPointF c(37.5, 37.5);
     p.setPen(Qt::NoPen);
+
+    const QPointF centre(34.0, 37.5);
+    const double radius = 28.0;
+    QPainterPath badge;
+    badge.addEllipse(centre, radius, radius);
     p.setBrush(navy);
-    p.drawEllipse(c, 30.0, 30.0);
+    p.drawPath(badge);
 
     p.save();
-    QPainterPath disc;
-    disc.addEllipse(c, 30.0, 30.0);
-    p.setClipPath(disc);
-    const QPointF sun(37.5, 40.0);
+    p.setClipPath(badge);
+    // Sun and rays, their common centre on the book's spine.
+    const QPointF sun(centre.x(), 43.0);
     p.setBrush(gold);
-    for (int i = 0; i < 9; ++i) {
-        const double a = M_PI * (0.1 + 0.1 * i);  // rays fanning over the horizon
-        const double a0 = a - 0.045, a1 = a + 0.045;
+    for (int i = 0; i < 7; ++i) {
+        const double a = M_PI * (1.0 + i) / 8.0;
+        const double half = 0.075;
         QPolygonF ray;
-        ray << sun + QPointF(std::cos(a0) * 13.0, -std::sin(a0) * 13.0)
-            << sun + QPointF(std::cos(a) * 24.0, -std::sin(a) * 24.0)
-            << sun + QPointF(std::cos(a1) * 13.0, -std::sin(a1) * 13.0);
+        ray << sun + QPointF(std::cos(a - half * 0.6) * 13.0, -std::sin(a - half * 0.6) * 13.0)
+            << sun + QPointF(std::cos(a - half) * 23.0, -std::sin(a - half) * 23.0)
+            << sun + QPointF(std::cos(a + half) * 23.0, -std::sin(a + half) * 23.0)
+            << sun + QPointF(std::cos(a + half * 0.6) * 13.0, -std::sin(a + half * 0.6) * 13.0);
         p.drawPolygon(ray);
     }
     p.drawEllipse(sun, 10.0, 10.0);
 
-    // The book: two white pages with a navy spine line.
-    QPainterPath left, right;
-    left.moveTo(37.5, 44.0);
-    left.cubicTo(31.0, 40.0, 23.0, 40.0, 16.0, 42.5);
-    left.lineTo(16.0, 55.0);
-    left.cubicTo(23.0, 52.5, 31.0, 52.5, 37.5, 56.5);
-    left.closeSubpath();
-    right.moveTo(37.5, 44.0);
-    right.cubicTo(44.0, 40.0, 52.0, 40.0, 59.0, 42.5);
-    right.lineTo(59.0, 55.0);
-    right.cubicTo(52.0, 52.5, 44.0, 52.5, 37.5, 56.5);
-    right.closeSubpath();
+    // The open book: two pages curving down to the spine.
+    auto page = [&](double side) {
+        const double x0 = centre.x(), x1 = centre.x() + side * 20.0;
+        QPainterPath path;
+        path.moveTo(x0, 46.0);
+        path.cubicTo(x0 + side * 6.0, 41.5, x1 - side * 7.0, 41.0, x1, 42.5);
+        path.lineTo(x1, 54.0);
+        path.cubicTo(x1 - side * 7.0, 52.5, x0 + side * 6.0, 53.0, x0, 57.0);
+        path.closeSubpath();
+        return path;
+    };
+    p.fillRect(QRectF(centre.x() - 2.0, 44.0, 4.0, 16.0), navy);  // the spine
     p.setBrush(paper);
-    p.drawPath(left);
-    p.drawPath(right);
+    p.drawPath(page(-1.0).translated(-0.8, 0));
+    p.drawPath(page(1.0).translated(0.8, 0));
     p.restore();
 
-    // Lettering.
-    const QFont name = makeFont(gSans, 25, false, true, true);
+    // The name, sized to the room beside the badge, over a gold rule and the
+    // programme's full title.
+    const double textLeft = 72.0, textRight = 170.0;
+    QFont name = makeFont(gSans, 24, false, true, true);
+    const QString nameText = QStringLiteral("OP Lumeris");
+    while (QFontMetricsF(name).horizontalAdvance(nameText) > textRight - textLeft)
+        name.setPixelSize(name.pixelSize() - 1);
     const QFont tag = makeFont(gSans, 11, false, false, true);
+    const QString tagText = QStringLiteral("Operační program");
+    if (QFontMetricsF(tag).horizontalAdvance(tagText) > textRight - textLeft)
+        fail(QStringLiteral("the logo's title is too wide"));
+
     p.setPen(navy);
     p.setFont(name);
-    p.drawText(QPointF(75, 38), QStringLiteral("OP Lumeris"));
-    p.fillRect(QRectF(76, 45, 95, 2), gold);
+    p.drawText(QPointF(textLeft, 35.0), nameText);
+    p.fillRect(QRectF(textLeft + 1.0, 41.0, textRight - textLeft - 1.0, 2.0), gold);
+    p.setPen(slate);
     p.setFont(tag);
-    p.setPen(QColor(70, 86, 110));
-    p.drawText(QPointF(76, 60), QStringLiteral("Operační program"));
+    p.drawText(QPointF(textLeft + 1.0, 56.0), tagText);
     p.end();
 
     std::vector<QRgb> palette;
-    QImage out = quantise(img, 23, palette);
-    return out;
+    return quantise(img, 23, palette);
 }
 
 // ---------------------------------------------------------------- output
@@ -574,7 +608,7 @@ void save(const QImage& img, const QString& dir, const QString& id)
 
 void savePreview(const QImage& img, const QString& dir, const QString& id)
 {
-    const int k = 8;
+    const int k = std::max(img.width(), img.height()) < 40 ? 16 : 8;
     QImage big = img.convertToFormat(QImage::Format_RGB32).scaled(img.size() * k, Qt::IgnoreAspectRatio,
                                                                     Qt::FastTransformation);
     for (int y = 0; y < big.height(); ++y)
@@ -629,14 +663,24 @@ int main(int argc, char** argv)
     }
     images.emplace_back(QStringLiteral("LogoStrip"), drawLogo());
 
+    // Every picture of the catalogue, in its size and depth, and nothing else.
+    const auto catalogue = exercise::pictureCatalogue();
+    if (images.size() != catalogue.size()) fail(QStringLiteral("the catalogue lists a different number of pictures"));
     for (const auto& [id, img] : images) {
+        const auto info = exercise::findPicture(id.toStdString());
+        if (!info) fail(QStringLiteral("%1 is not in the picture catalogue").arg(id));
+        const int bpp = img.format() == QImage::Format_Indexed8 ? 8 : img.format() == QImage::Format_RGB888 ? 24 : 0;
+        if (img.width() != info->width || img.height() != info->height || bpp != info->bitsPerPixel)
+            fail(QStringLiteral("%1 does not match its catalogue entry").arg(id));
+        if (bpp == 8 && img.colorCount() != 256) fail(QStringLiteral("%1 has no 256-entry palette").arg(id));
         const int colours = distinctColours(img);
         const int wanted = id == QStringLiteral("LogoStrip") ? 23 : 2;
-        if (colours != wanted) fail(QStringLiteral("%1 has %2 colours instead of %3").arg(id).arg(colours).arg(wanted));
-        save(img, outDir, id);
+        if (colours != wanted)
+            gProblems << QStringLiteral("%1 has %2 colours instead of %3").arg(id).arg(colours).arg(wanted);
         if (!previewDir.isEmpty()) savePreview(img, previewDir, id);
     }
     if (!gProblems.isEmpty()) fail(gProblems.join(QStringLiteral("\n              ")));
+    for (const auto& [id, img] : images) save(img, outDir, id);
     std::printf("draw-pictures: wrote %zu pictures to %s\n", images.size(), qPrintable(outDir));
     return 0;
 }

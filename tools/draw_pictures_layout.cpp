@@ -179,13 +179,12 @@ Box tallGlyph(const QFont& base, const QString& glyph, int top, int bottom, doub
     outline.addText(0, 0, f, glyph);
     const QRectF bounds = outline.boundingRect();
 
-    // A pixel is set when its centre is inside the outline, so the outline
-    // covers the rows from top to bottom + 1 with half a pixel to spare.
-    auto build = [&](double height) {
+    // A pixel is set when its centre is inside the outline.
+    auto build = [&](double height, double lift) {
         const double sy = height / bounds.height();
         const double sx = sy * narrowing;
         QTransform m;
-        m.translate(1.0, top - 0.02);
+        m.translate(1.0, top - lift);
         m.scale(sx, sy);
         m.translate(-bounds.left(), -bounds.top());
         const QPainterPath path = m.map(outline);
@@ -201,12 +200,14 @@ Box tallGlyph(const QFont& base, const QString& glyph, int top, int bottom, doub
         b.advance = b.ink.right() + 2;
         return b;
     };
-    // Grow the outline a little at a time until its ink reaches the last row.
+    // The pointed ends cover pixel centres only some way in: grow and lift
+    // the outline in small steps until its ink fills exactly the rows wanted.
     const int rows = bottom - top + 1;
-    for (double h = rows - 0.5; h < rows + 1.5; h += 0.05) {
-        Box b = build(h);
-        if (!b.ink.isNull() && b.ink.top() == top && b.ink.bottom() == bottom) return b;
-    }
+    for (int lift = 0; lift <= 20; ++lift)
+        for (int grow = 0; grow <= 40; ++grow) {
+            Box b = build(rows + 0.05 * grow, 0.05 * lift);
+            if (!b.ink.isNull() && b.ink.top() == top && b.ink.bottom() == bottom) return b;
+        }
     qFatal("draw-pictures: cannot fit a parenthesis into %d rows", rows);
 }
 
