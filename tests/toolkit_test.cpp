@@ -92,4 +92,26 @@ TEST_F(Toolkit, EnterAndSpacePressAFocusedButton)
     }
 }
 
+TEST(RegionalSettings, TheSeparatorFollowsLcAllThenLcNumericThenLang)
+{
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG")};
+    const struct { const char* all; const char* numeric; const char* lang; const char* separator; } cases[] = {
+        {"", "", "cs_CZ.UTF-8", ","},
+        {"", "", "C.UTF-8", "."},
+        {"", "cs_CZ.UTF-8", "en_US.UTF-8", ","},
+        {"C", "cs_CZ.UTF-8", "cs_CZ.UTF-8", "."},
+        {"", "", "xx_XX.UTF-8", "."},  // unknown: a full stop
+        {"", "", "", "."},             // none at all
+    };
+    for (const auto& c : cases) {
+        qputenv("LC_ALL", c.all);
+        qputenv("LC_NUMERIC", c.numeric);
+        qputenv("LANG", c.lang);
+        EXPECT_EQ(toolkit::regionalDecimalSeparator(), c.separator) << c.all << "|" << c.numeric << "|" << c.lang;
+    }
+    qputenv("LC_ALL", saved[0]);
+    qputenv("LC_NUMERIC", saved[1]);
+    qputenv("LANG", saved[2]);
+}
+
 }  // namespace
