@@ -18,6 +18,22 @@ void place(QWidget* widget, const ControlRow& row)
     widget->setGeometry(row.left, row.top, row.width, row.height);
 }
 
+// The keyboard focus must be plain to see on teal, also on boxes that have no
+// caption for the style to underline: a yellow ring around the control, or a
+// dark dotted one inside a button's face.
+void paintFocusRing(QWidget* widget, bool insideButtonFace)
+{
+    if (!widget->hasFocus()) return;
+    QPainter painter(widget);
+    if (insideButtonFace) {
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter.drawRect(widget->rect().adjusted(4, 4, -5, -5));
+    } else {
+        painter.setPen(QPen(QColor(255, 255, 0), 1));
+        painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+    }
+}
+
 }  // namespace
 
 TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk) : QLabel(parent)
@@ -75,7 +91,25 @@ void TButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+void TButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    paintFocusRing(this, true);
+}
+
 TCheckBox::TCheckBox(QWidget* parent, const ControlRow& row) : QCheckBox(parent) { place(this, row); }
+
+void TCheckBox::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    paintFocusRing(this, false);
+}
+
+void TRadioButton::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    paintFocusRing(this, false);
+}
 
 TRadioButton::TRadioButton(QWidget* parent, const ControlRow& row) : QRadioButton(parent)
 {
@@ -112,6 +146,7 @@ TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEd
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    document()->setDocumentMargin(2);  // room for one more row in a low box
     setPlainText(qs(row.text));
     moveCursor(QTextCursor::Start);
 }

@@ -40,6 +40,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A 17 x 17 box whose caption is never seen.
@@ -48,6 +49,9 @@ class TCheckBox : public QCheckBox {
 public:
     TCheckBox(QWidget* parent, const ControlRow& row);
     bool Checked() const { return isChecked(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A 17 x 17 radio mark, exclusive among the radio buttons of its page. The
@@ -61,6 +65,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A bordered, editable multi-line box with word wrap and no scroll bars.
