@@ -48,6 +48,7 @@ void TApplication::adopt(TForm* form, std::function<void()> forget)
 
 int TApplication::Run()
 {
+    terminated_ = false;
     if (mainForm_) mainForm_->Show();
     QApplication::exec();
     // Every page is destroyed once the loop has ended, the last created first.
@@ -60,7 +61,11 @@ int TApplication::Run()
     return 0;
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::quit();
+}
 
 void TApplication::readRegionalSettings() { separator_ = regionalDecimalSeparator(); }
 

@@ -29,6 +29,8 @@ public:
     // end; returns the exit status.
     int Run();
     void Terminate();
+    // True from Terminate until the loop has ended.
+    bool Terminated() const { return terminated_; }
 
     TForm* MainForm() const { return mainForm_; }
     // The decimal separator of the user's regional settings, re-read when the
@@ -45,6 +47,7 @@ private:
     TForm* mainForm_ = nullptr;
     std::vector<std::pair<TForm*, std::function<void()>>> forms_;
     std::string separator_ = ".";
+    bool terminated_ = false;
 };
 
 extern TApplication* Application;

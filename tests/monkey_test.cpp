@@ -1,0 +1,206 @@
+// A seeded stream of random student actions on whatever page is visible,
+// with the program's promises checked after every single event. A stream
+// ends when the program ends ("Konec", or a close as the stream's last
+// event); the next stream starts with a fresh application and fresh pages.
+// Replay a failure with MONKEY_SEED=<seed>.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+#include "../app/Unit1.h"
+#include "../app/Unit2.h"
+#include "../app/page_set.h"
+#include "../exercises/Unit3.h"
+#include "../exercises/Unit4.h"
+#include "../exercises/Unit5.h"
+
+namespace {
+
+constexpr long kEventsPerSeed = 20000;
+
+toolkit::TForm* pageNumber(int n)
+{
+    toolkit::TForm* pages[] = {Form1, Form2, Form3, Form4, Form5};
+    return pages[n - 1];
+}
+
+class Monkey {
+public:
+    explicit Monkey(unsigned seed) : random_(seed) {}
+
+    // Runs streams until enough events have been sent; returns false on the
+    // first broken promise, with `failure` saying which.
+    bool run(long events)
+    {
+        while (sent_ < events && failure_.empty()) runStream(events);
+        return failure_.empty();
+    }
+    long sent() const { return sent_; }
+    long streams() const { return streams_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    void runStream(long events)
+    {
+        toolkit::TApplication application;
+        application.Initialize();
+        app::createPages(application);
+        ++streams_;
+        radioEverChecked_ = false;
+        ended_ = false;
+        std::function<void()> tick = [&] {
+            if (ended_ || !failure_.empty()) return;
+            const bool last = sent_ + 1 >= events;
+            act(last);
+            ++sent_;
+            QApplication::processEvents();
+            if (application.Terminated()) return;  // the program is ending: this stream is over
+            check();
+            if (!failure_.empty() || last) {
+                ended_ = true;
+                application.Terminate();
+                return;
+            }
+            QTimer::singleShot(0, tick);
+        };
+        QTimer::singleShot(0, tick);
+        const int status = application.Run();
+        if (status != 0) fail("exit status " + std::to_string(status));
+    }
+
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    toolkit::TForm* visiblePage()
+    {
+        for (int n = 1; n <= 5; ++n)
+            if (pageNumber(n)->isVisible()) return pageNumber(n);
+        return nullptr;
+    }
+
+    void act(bool last)
+    {
+        toolkit::TForm* page = visiblePage();
+        if (!page) return;
+        if (last && pick(2) == 0) {  // a close through the frame ends a stream
+            page->close();
+            return;
+        }
+        if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
+            std::printf("%ld on %s focus %s\n", sent_, qPrintable(page->windowTitle()),
+                        page->focusWidget() ? qPrintable(page->focusWidget()->objectName()) : "-");
+        const auto controls = page->controlTable();
+        QWidget* focus = page->focusWidget() ? page->focusWidget() : page;
+        switch (pick(8)) {
+        case 0:
+        case 1:
+        case 2: {  // a click on a random control
+            QWidget* target = page->control(controls[pick(static_cast<int>(controls.size()))].name);
+            if (target->isVisible()) QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+            break;
+        }
+        case 3: {  // a click on a random point of the page
+            const QPoint point(pick(page->client()->width()), pick(page->client()->height()));
+            QWidget* under = page->client()->childAt(point);
+            QWidget* target = under ? under : page->client();
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(page->client(), point));
+            break;
+        }
+        case 4: QTest::keyClick(focus, pick(2) ? Qt::Key_Tab : Qt::Key_Backtab); break;
+        case 5: QTest::keyClick(focus, pick(2) ? Qt::Key_Space : Qt::Key_Return); break;
+        case 6:  // typing into a task text, or arrows on a radio button
+            if (qobject_cast<QPlainTextEdit*>(focus)) QTest::keyClicks(focus, QStringLiteral("abc 1,5"));
+            else QTest::keyClick(focus, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+            break;
+        case 7:  // a direct choice of exercise on the selection page
+            if (page == Form2) {
+                QRadioButton* radios[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3};
+                QTest::mouseClick(radios[pick(3)], Qt::LeftButton);
+            }
+            break;
+        }
+    }
+
+    void fail(const std::string& what)
+    {
+        if (failure_.empty()) failure_ = what + " after event " + std::to_string(sent_);
+    }
+
+    void check()
+    {
+        int visible = 0;
+        for (int n = 1; n <= 5; ++n) visible += pageNumber(n)->isVisible() ? 1 : 0;
+        if (visible != 1) fail(std::to_string(visible) + " pages visible");
+        const bool anyRadio = Form2->RadioButton1->isChecked() || Form2->RadioButton2->isChecked() ||
+                              Form2->RadioButton3->isChecked();
+        if (radioEverChecked_ && !anyRadio) fail("the radio group went back to none checked");
+        radioEverChecked_ = radioEverChecked_ || anyRadio;
+        for (TExerciseForm* page : {static_cast<TExerciseForm*>(Form3), static_cast<TExerciseForm*>(Form4),
+                                    static_cast<TExerciseForm*>(Form5)})
+            checkExercisePage(page);
+    }
+
+    void checkExercisePage(TExerciseForm* page)
+    {
+        const exercise::PageModel& model = page->model();
+        const std::string name = page->windowTitle().toStdString();
+        if (!model.invariantsHold()) fail(name + ": model invariants broken");
+        const auto& description = model.description();
+        for (std::size_t g = 0; g < description.groups.size(); ++g) {
+            const exercise::ChoiceGroup& group = description.groups[g];
+            const exercise::GroupState& state = model.group(g);
+            for (int p = 0; p < exercise::kBoxesPerGroup; ++p) {
+                auto* box = qobject_cast<QCheckBox*>(page->control(group.candidates[p].checkBox));
+                if (box->isChecked() != (state.checked == p + 1)) fail(name + ": a box differs from the model");
+            }
+            const bool right = page->control(group.rightLabel)->isVisibleTo(page);
+            const bool wrong = page->control(group.wrongLabel)->isVisibleTo(page);
+            if (right != (state.verdict == exercise::Verdict::Correct) || wrong != (state.verdict == exercise::Verdict::Wrong))
+                fail(name + ": a verdict label differs from the model");
+        }
+        const bool shown = model.resultsShown();
+        if (page->control(description.resultsHeading)->isVisibleTo(page) != shown) fail(name + ": results heading");
+        for (std::size_t line = 0; line < description.results.size(); ++line) {
+            auto* value = qobject_cast<QLabel*>(page->control(description.results[line].valueLabel));
+            if (value->isVisibleTo(page) != shown) fail(name + ": a value label's visibility");
+            if (shown && value->text().toStdString() != model.valueText(line)) fail(name + ": a value text");
+        }
+        if (page->Button3->isVisibleTo(page) != model.checkButtonShown()) fail(name + ": the check button");
+    }
+
+    std::mt19937 random_;
+    long sent_ = 0;
+    long streams_ = 0;
+    bool radioEverChecked_ = false;
+    bool ended_ = false;
+    std::string failure_;
+};
+
+std::vector<unsigned> seeds()
+{
+    if (const QByteArray chosen = qgetenv("MONKEY_SEED"); !chosen.isEmpty()) return {chosen.toUInt()};
+    const auto now = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
+    return {1u, 2u, 3u, now % 1000000u};
+}
+
+TEST(Monkey, EveryPromiseHoldsUnderRandomStudentActions)
+{
+    for (const unsigned seed : seeds()) {
+        std::printf("monkey seed %u\n", seed);
+        std::fflush(stdout);
+        Monkey monkey(seed);
+        const bool held = monkey.run(kEventsPerSeed);
+        EXPECT_TRUE(held) << "seed " << seed << ": " << monkey.failure() << " (replay with MONKEY_SEED=" << seed << ")";
+        std::printf("monkey seed %u: %ld events in %ld streams\n", seed, monkey.sent(), monkey.streams());
+    }
+}
+
+}  // namespace
