@@ -2,10 +2,9 @@
 // answers clearly or works, and never crashes.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST(Environment, StartsWithAnyLocaleOrHome)
 {
     QTemporaryDir readOnlyHome;
     ASSERT_TRUE(readOnlyHome.isValid());
-    ::chmod(readOnlyHome.path().toLocal8Bit().constData(), 0500);
+    QFile::setPermissions(readOnlyHome.path(), QFile::ReadOwner | QFile::ExeOwner);
     const struct { const char* name; const char* lang; const char* home; } cases[] = {
         {"unknown locale", "xx_XX.UTF-8", nullptr},
         {"no locale", nullptr, nullptr},
@@ -72,7 +71,7 @@ TEST(Environment, StartsWithAnyLocaleOrHome)
         const Outcome outcome = start(environment);
         EXPECT_TRUE(outcome.stillRunning) << c.name << ": " << qPrintable(outcome.errors);
     }
-    ::chmod(readOnlyHome.path().toLocal8Bit().constData(), 0700);
+    QFile::setPermissions(readOnlyHome.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

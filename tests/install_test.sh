@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the built program into a scratch prefix and packs it as a .deb:
+# the files land in their standard places, the desktop entry is valid, and
+# the package names its dependencies.
+set -eu
+build="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+for file in bin/opravitelnost share/applications/opravitelnost.desktop share/icons/hicolor/scalable/apps/opravitelnost.svg; do
+  [ -f "$scratch/usr/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+desktop-file-validate "$scratch/usr/share/applications/opravitelnost.desktop"
+(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
+deb="$(ls "$scratch"/package/*.deb)"
+dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || { echo "the package does not depend on Qt Widgets"; exit 1; }
+dpkg-deb --contents "$deb" | grep -q "usr/bin/opravitelnost" || { echo "the package lacks the program"; exit 1; }
+echo "installed and packed: $(basename "$deb")"
