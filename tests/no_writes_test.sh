@@ -1,0 +1,53 @@
+#!/bin/sh
+# The program writes nothing of its own and opens no network connection.
+# Two traced sessions: the real program on a virtual X display (start-up,
+# pages created, main page shown and painted), and the page tests' scripted
+# keyboard session (an exercise opened, checked wrong, corrected, solved).
+# Allowed: the X display connection, the D-Bus session and accessibility
+# buses, glibc's name-service cache socket (the user's name, looked up by
+# Qt), /dev/null, and the runtime folder Qt makes when XDG_RUNTIME_DIR is
+# unset.
+set -eu
+program="$1"
+page_tests="$2"
+work="$(mktemp -d)"
+display=":$(( ( $$ % 400 ) + 100 ))"
+cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+calls="openat,open,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,symlink,truncate,socket,connect,bind"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+
+env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+  ASAN_OPTIONS=detect_leaks=0 timeout 4 strace -f -qq -e trace="$calls" -o "$work/program.log" "$program" \
+  >/dev/null 2>&1 || true
+grep -q 'X11-unix' "$work/program.log" || { echo "the traced program never reached the display"; exit 1; }
+
+env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+  strace -f -qq -e trace="$calls" -o "$work/session.log" "$page_tests" \
+  --gtest_filter='Accessibility.AnExerciseIsSolvedByKeysAloneAndTheOutcomeComesToTheFocus' >/dev/null 2>&1
+
+status=0
+for log in "$work/program.log" "$work/session.log"; do
+  # Any socket but a local one.
+  if grep -E '(^| )socket\(' "$log" | grep -v 'AF_UNIX' | grep .; then
+    echo "a network socket was opened"; status=1
+  fi
+  # Local connections other than the allowed ones.
+  if grep -E ' connect\(' "$log" | grep -vE 'X11-unix|/var/run/nscd/socket|dbus|at-spi|/bus"' | grep .; then
+    echo "a connection other than the display, D-Bus or name service"; status=1
+  fi
+  # Files opened for writing, created, renamed or removed.
+  if grep -E ' (open|openat|creat)\(' "$log" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(' \
+       | grep -v '= -1' | grep -vE '"/dev/null"' | grep .; then
+    echo "a file was opened for writing"; status=1
+  fi
+  if grep -E ' (mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|symlink|truncate)\(' "$log" \
+       | grep -v '= -1' | grep -vE '"/tmp/runtime-[^"/]*"' | grep .; then
+    echo "a file or folder was created, renamed or removed"; status=1
+  fi
+done
+[ "$status" -eq 0 ] && echo "nothing written, no network: $(wc -l < "$work/program.log") + $(wc -l < "$work/session.log") calls traced"
+exit "$status"
