@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextOption>
+#include <algorithm>
 
 #include "palette.h"
 
@@ -132,6 +133,27 @@ void TRadioButton::keyPressEvent(QKeyEvent* event)
     next->click();
 }
 
+// The task texts were broken into rows that fit their boxes in the designed
+// face. Where the stand-in face runs a little wider, the letters are set a
+// fraction of a pixel closer (at most half a pixel) so each row stays one
+// line rather than leaving a word alone on the next.
+void TMemo::fitRowsToWidth(const QString& text, int width)
+{
+    const QStringList rows = text.split(QLatin1Char('\n'));
+    auto widest = [&rows](const QFont& face) {
+        const QFontMetricsF metrics(face);
+        qreal most = 0;
+        for (const QString& rowText : rows) most = std::max(most, metrics.horizontalAdvance(rowText.trimmed()));
+        return most;
+    };
+    QFont narrowed = font();
+    for (qreal spacing = 0; widest(narrowed) > width - 1 && spacing > -0.5;) {
+        spacing -= 0.05;
+        narrowed.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    if (widest(narrowed) <= width - 1) setFont(narrowed);
+}
+
 TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent)
 {
     place(this, row);
@@ -147,8 +169,16 @@ TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEd
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     document()->setDocumentMargin(2);  // room for one more row in a low box
+    fitRowsToWidth(qs(row.text), row.width - 2 * frameWidth() - 2 * static_cast<int>(document()->documentMargin()));
     setPlainText(qs(row.text));
     moveCursor(QTextCursor::Start);
+    // Show whole rows only: a row cut in half at the bottom edge reads as
+    // garbage; the rows below come into view as the caret moves.
+    const int inside = row.height - 2 * frameWidth();
+    const int lineHeight = fontMetrics().lineSpacing();
+    const int margin = static_cast<int>(document()->documentMargin());
+    const int rows = std::max(1, (inside - margin) / lineHeight);
+    setViewportMargins(0, 0, 0, std::max(0, inside - margin - rows * lineHeight));
 }
 
 }  // namespace toolkit

@@ -74,6 +74,9 @@ class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     TMemo(QWidget* parent, const ControlRow& row, Ink pageInk);
+
+private:
+    void fitRowsToWidth(const QString& text, int width);
 };
 
 }  // namespace toolkit
