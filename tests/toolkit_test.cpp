@@ -2,6 +2,7 @@
 // memos, buttons.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -39,6 +40,32 @@ TEST_F(Toolkit, ControlsStandWhereTheTableSays)
             if (row.kind != toolkit::Kind::Label) {
                 EXPECT_EQ(control->size(), QSize(row.width, row.height)) << row.name;
             }
+        }
+    }
+}
+
+// Tab visits the controls in their table's tab order, and nothing else, then
+// comes round to the first again.
+TEST_F(Toolkit, TabGoesThroughEveryPageInItsTableOrder)
+{
+    for (int n = 1; n <= 5; ++n) {
+        toolkit::TForm* form = page(n);
+        std::vector<std::pair<int, QWidget*>> order;
+        for (const toolkit::ControlRow& row : form->controlTable())
+            if (row.tabOrder != toolkit::kNoTab) order.emplace_back(row.tabOrder, form->control(row.name));
+        std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (toolkit::TForm* other : {page(1), page(2), page(3), page(4), page(5)}) other->SetVisible(false);
+        form->Show();
+        if (n == 2) {  // the radio buttons take part only while checked (or the first while none is)
+            std::erase_if(order, [](auto& entry) {
+                return entry.second == Form2->RadioButton2 || entry.second == Form2->RadioButton3;
+            });
+        }
+        order.front().second->setFocus();
+        for (std::size_t step = 1; step <= order.size(); ++step) {
+            key(focusIn(form), Qt::Key_Tab);
+            ASSERT_EQ(focusIn(form), order[step % order.size()].second)
+                << "Form" << n << " after " << qPrintable(order[step - 1].second->objectName());
         }
     }
 }

@@ -32,6 +32,7 @@ TForm::TForm(const FormFrame& frame, std::span<const ControlRow> controls) : fra
 {
     setWindowTitle(qs(frame.title));
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // only the page's controls take the focus, never the page itself
     setFont(pageFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kTeal);
