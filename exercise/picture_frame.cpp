@@ -29,8 +29,7 @@ const QPixmap& picturePixmap(const QString& id)
 }
 
 PictureFrame::PictureFrame(QWidget* parent, const toolkit::ControlRow& row)
-    : QWidget(parent), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()))),
-      picture_(picturePixmap(id_))
+    : QWidget(parent), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
 {
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
     setGeometry(row.left, row.top, row.width, row.height);
@@ -43,7 +42,7 @@ PictureFrame::PictureFrame(QWidget* parent, const toolkit::ControlRow& row)
 void PictureFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture());
 }
 
 }  // namespace exercise

@@ -10,22 +10,23 @@
 
 namespace exercise {
 
+// The embedded image of a catalogue identifier, decoded the first time it is
+// drawn and then kept for the run: the pictures of hidden pages cost nothing
+// at start-up.
+const QPixmap& picturePixmap(const QString& id);
+
 class PictureFrame : public QWidget {
     Q_OBJECT
 public:
     PictureFrame(QWidget* parent, const toolkit::ControlRow& row);
     QString pictureId() const { return id_; }
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const { return picturePixmap(id_); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QString id_;
-    QPixmap picture_;
 };
-
-// The embedded image of a catalogue identifier, loaded once per run.
-const QPixmap& picturePixmap(const QString& id);
 
 }  // namespace exercise

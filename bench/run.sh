@@ -1,0 +1,168 @@
+#!/bin/sh
+# Runs the benchmarks of a build made with -DOPRAVITELNOST_BENCHMARKS=ON:
+#   sh bench/run.sh BUILD_DIR
+# 1. the page engine and the pages (Google Benchmark; the median and the
+#    coefficient of variation of 5 repetitions of each);
+# 2. the start-up: on a private X server (Xvfb :95, no window manager) the
+#    program and a bare Qt Widgets window are started in turn, RUNS times each
+#    (11 unless RUNS says otherwise), and timed from the spawn until their teal
+#    first shows on the screen; the medians of both, of their peak resident
+#    memory, and the ratios program / bare window are printed against the
+#    goal: within 1.10 for time and 1.15 for memory;
+# 3. where the start-up time goes: the steps of both start-ups, each timed
+#    (bench/startup_phases.cpp), median of PHASE_RUNS runs (5 unless said).
+set -eu
+
+if [ $# -ne 1 ]; then
+  echo "usage: sh bench/run.sh BUILD_DIR" >&2
+  exit 2
+fi
+build="$(cd "$1" && pwd)"
+bench="$build/bench"
+program="$build/opravitelnost"
+runs="${RUNS:-11}"
+phase_runs="${PHASE_RUNS:-5}"
+for executable in "$bench/page_benchmarks" "$bench/page_gui_benchmarks" "$bench/bare_window" "$bench/first_paint" \
+  "$bench/startup_phases" "$program"; do
+  if [ ! -x "$executable" ]; then
+    echo "run.sh: $executable is missing; build with -DOPRAVITELNOST_BENCHMARKS=ON first" >&2
+    exit 1
+  fi
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+finish() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+# Median and CV rows only (the mean and standard deviation are left out).
+google_benchmark() {
+  "$@" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 2>&1 |
+    grep -v -e '_mean ' -e '_stddev ' -e 'Library was built as DEBUG'
+}
+
+echo "== Page engine (median and CV of 5 repetitions) =="
+google_benchmark "$bench/page_benchmarks"
+echo
+echo "== Pages, offscreen platform (median and CV of 5 repetitions) =="
+QT_QPA_PLATFORM=offscreen LANG=cs_CZ.UTF-8 LC_ALL= LC_NUMERIC= google_benchmark "$bench/page_gui_benchmarks"
+echo
+
+echo "== Start-up: spawn until the teal first shows (Xvfb :95, $runs runs each) =="
+display=95
+if [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; then
+  echo "run.sh: display :$display is taken (/tmp/.X$display-lock); end that server first" >&2
+  exit 1
+fi
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! DISPLAY=":$display" "$bench/first_paint" --wait-display 10; then
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANG=cs_CZ.UTF-8 LC_ALL= LC_NUMERIC=
+
+# One start of `name`: appends its time, memory and processor time to
+# $work/name.ms, .kib and .cpu; only when a third argument says it counts.
+start_once() {  # name executable [counted]
+  line="$("$bench/first_paint" -- "$2" 2>"$work/stderr")" || {
+    echo "run.sh: $2 did not show its window:" >&2
+    cat "$work/stderr" >&2
+    exit 1
+  }
+  ms="$(echo "$line" | sed -n 's/.*first_paint_ms=\([0-9.]*\).*/\1/p')"
+  kib="$(echo "$line" | sed -n 's/.*peak_rss_kib=\([0-9]*\).*/\1/p')"
+  cpu="$(echo "$line" | sed -n 's/.*cpu_ms=\([0-9]*\).*/\1/p')"
+  if [ -n "${3:-}" ]; then
+    printf '  %-14s %8s ms %8s KiB %6s ms processor\n' "$1" "$ms" "$kib" "$cpu"
+    echo "$ms" >>"$work/$1.ms"
+    echo "$kib" >>"$work/$1.kib"
+    echo "$cpu" >>"$work/$1.cpu"
+  fi
+}
+
+# Warm the caches (binaries, fonts) once for each; not counted.
+start_once bare_window "$bench/bare_window"
+start_once opravitelnost "$program"
+
+# Alternating, and each round the other one goes first.
+round=1
+while [ "$round" -le "$runs" ]; do
+  if [ $((round % 2)) -eq 1 ]; then
+    start_once bare_window "$bench/bare_window" counted
+    start_once opravitelnost "$program" counted
+  else
+    start_once opravitelnost "$program" counted
+    start_once bare_window "$bench/bare_window" counted
+  fi
+  round=$((round + 1))
+done
+
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+bare_ms="$(median "$work/bare_window.ms")"
+program_ms="$(median "$work/opravitelnost.ms")"
+bare_kib="$(median "$work/bare_window.kib")"
+program_kib="$(median "$work/opravitelnost.kib")"
+bare_cpu="$(median "$work/bare_window.cpu")"
+program_cpu="$(median "$work/opravitelnost.cpu")"
+echo
+printf '  median         %-14s %-14s ratio\n' "bare_window" "opravitelnost"
+awk -v b="$bare_ms" -v p="$program_ms" 'BEGIN { printf "  first paint    %-14s %-14s %.2f\n", b " ms", p " ms", p / b }'
+awk -v b="$bare_kib" -v p="$program_kib" 'BEGIN { printf "  peak memory    %-14s %-14s %.2f\n", b " KiB", p " KiB", p / b }'
+awk -v b="$bare_cpu" -v p="$program_cpu" 'BEGIN { printf "  processor      %-14s %-14s %.2f   (user + system of the whole run; less swayed by other load)\n", b " ms", p " ms", p / b }'
+awk -v bt="$bare_ms" -v pt="$program_ms" -v bm="$bare_kib" -v pm="$program_kib" 'BEGIN {
+  t = pt / bt; m = pm / bm
+  printf "  goal: within 1.10 for time and 1.15 for memory: time %s, memory %s\n",
+    (t <= 1.10 ? "within" : "ABOVE"), (m <= 1.15 ? "within" : "ABOVE")
+}'
+
+echo
+echo "== Where the start-up time goes (ms, median of $phase_runs runs; see bench/startup_phases.cpp) =="
+# The phase lines of each variant go to $work/<variant>.phases.
+phase_once() {  # variant [argument]
+  "$bench/first_paint" -- "$bench/startup_phases" ${2:-} >"$work/line" 2>"$work/stderr" || {
+    echo "run.sh: startup_phases ${2:-} did not show its window:" >&2
+    cat "$work/stderr" >&2
+    exit 1
+  }
+  grep '^phase ' "$work/stderr" | sed 's/^phase //' >>"$work/$1.phases"
+  sed -n 's/.*first_paint_ms=\([0-9.]*\).*/first paint (seen by first_paint) \1/p' "$work/line" >>"$work/$1.phases"
+}
+round=1
+while [ "$round" -le "$phase_runs" ]; do
+  phase_once bare --bare
+  phase_once program
+  phase_once split --split
+  phase_once main_first --main-page-first
+  round=$((round + 1))
+done
+# For each variant, every step's median over the runs, in the order the steps come.
+phase_medians() {
+  awk '{ ms = $NF; $NF = ""; sub(/ $/, ""); if (!($0 in seen)) { seen[$0] = 1; order[++n] = $0 } v[$0, ++c[$0]] = ms }
+       END { for (i = 1; i <= n; i++) { s = order[i]; m = c[s]
+               for (a = 1; a <= m; a++) x[a] = v[s, a]
+               for (a = 1; a <= m; a++) for (b = a + 1; b <= m; b++) if (x[b] < x[a]) { t = x[a]; x[a] = x[b]; x[b] = t }
+               med = (m % 2) ? x[(m + 1) / 2] : (x[m / 2] + x[m / 2 + 1]) / 2
+               printf "    %-36s %7.1f\n", s, med } }' "$1"
+}
+for variant in bare program split main_first; do
+  case "$variant" in
+    bare) echo "  bare window (startup_phases --bare):" ;;
+    program) echo "  the program's steps (startup_phases):" ;;
+    split) echo "  the same, first-time work split out (startup_phases --split):" ;;
+    main_first) echo "  what-if: only the main page built before the first paint (startup_phases --main-page-first):" ;;
+  esac
+  phase_medians "$work/$variant.phases"
+done
