@@ -6,7 +6,9 @@
 # Allowed: the X display connection, the D-Bus session and accessibility
 # buses, glibc's name-service cache socket (the user's name, looked up by
 # Qt), /dev/null, and the runtime folder Qt makes when XDG_RUNTIME_DIR is
-# unset.
+# unset. The traced sessions have no D-Bus session bus, as a desktop would
+# give one: DBUS_SESSION_BUS_ADDRESS=disabled: keeps libdbus from starting a
+# bus daemon of its own through X11 (dbus-launch), whose files are not ours.
 set -eu
 program="$1"
 page_tests="$2"
@@ -20,12 +22,12 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 
-env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY="$display" QT_QPA_PLATFORM=xcb \
   ASAN_OPTIONS=detect_leaks=0 timeout 4 strace -f -qq -e trace="$calls" -o "$work/program.log" "$program" \
   >/dev/null 2>&1 || true
 grep -q 'X11-unix' "$work/program.log" || { echo "the traced program never reached the display"; exit 1; }
 
-env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
   strace -f -qq -e trace="$calls" -o "$work/session.log" "$page_tests" \
   --gtest_filter='Accessibility.AnExerciseIsSolvedByKeysAloneAndTheOutcomeComesToTheFocus' >/dev/null 2>&1
 
