@@ -48,8 +48,4 @@ TForm1::TForm1() : TForm(kFrame, kControls)
 
 void TForm1::Button1Click(TObject*) { Close(); }
 
-void TForm1::Button2Click(TObject*)
-{
-    SetVisible(false);
-    Form2->Show();
-}
+void TForm1::Button2Click(TObject*) { MoveTo(Form2); }

@@ -82,11 +82,7 @@ void TForm2::keepRadioChoiceReachable()
     }
 }
 
-void TForm2::Button1Click(TObject*)
-{
-    SetVisible(false);
-    Form1->Show();
-}
+void TForm2::Button1Click(TObject*) { MoveTo(Form1); }
 
 void TForm2::Button2Click(TObject*)
 {

@@ -75,17 +75,9 @@ void TExerciseForm::Button3Click(TObject*)
     showOutcomeAtFocus();
 }
 
-void TExerciseForm::Button2Click(TObject*)
-{
-    SetVisible(false);
-    Form2->Show();
-}
+void TExerciseForm::Button2Click(TObject*) { MoveTo(Form2); }
 
-void TExerciseForm::Button1Click(TObject*)
-{
-    SetVisible(false);
-    Form1->Show();
-}
+void TExerciseForm::Button1Click(TObject*) { MoveTo(Form1); }
 
 void TExerciseForm::PageReset()
 {

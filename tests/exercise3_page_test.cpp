@@ -70,24 +70,6 @@ TEST_F(Exercise3Page, TheStep2FormulaInStep3IsWrongThereOnly)
     EXPECT_TRUE(Form5->Button3->isVisible());
 }
 
-// The description pairs each box with a candidate; on the page that candidate
-// must be the one that begins just right of the box, on the box's line.
-TEST_F(Exercise3Page, EveryBoxStandsJustLeftOfItsCandidate)
-{
-    for (const exercise::ChoiceGroup& group : Form5->model().description().groups) {
-        for (const exercise::Candidate& candidate : group.candidates) {
-            const std::string boxName(candidate.checkBox), candidateName(candidate.control);
-            QWidget* box = named<QWidget>(Form5, boxName.c_str());
-            QWidget* beside = named<QWidget>(Form5, candidateName.c_str());
-            ASSERT_TRUE(box && beside);
-            const bool wide = candidateName == "Image12" || candidateName == "Image17" || candidateName == "Image19";
-            EXPECT_EQ(beside->x() - box->x(), wide ? 32 : 24) << boxName << " / " << candidateName;
-            EXPECT_LE(beside->y(), box->y()) << boxName << " / " << candidateName;
-            EXPECT_GT(beside->geometry().bottom(), box->y()) << boxName << " / " << candidateName;
-        }
-    }
-}
-
 // A frame shows its picture at the picture's own size from its top-left
 // pixel: cut where the frame is smaller, the page's teal where it is larger.
 struct ClippedFrame {

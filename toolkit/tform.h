@@ -30,6 +30,12 @@ public:
     void SetVisible(bool visible) { setVisible(visible); }
     // Closing any page ends the program.
     void Close() { close(); }
+    // A move between pages: this page is hidden first, then `target` shown.
+    void MoveTo(TForm* target)
+    {
+        SetVisible(false);
+        target->Show();
+    }
 
     QWidget* control(std::string_view name) const;
     const std::vector<std::string>& boundNames() const { return bound_; }

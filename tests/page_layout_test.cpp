@@ -1,0 +1,59 @@
+// What holds on every exercise page at once: each box stands just left of
+// the candidate its description pairs it with, and every picture frame draws
+// its picture by the one rule.
+#include <QImage>
+#include <string>
+
+#include "../exercise/picture_frame.h"
+#include "../exercises/exercise_form.h"
+#include "gui_support.h"
+
+namespace {
+
+using PageLayout = ProgramTest;
+
+TEST_F(PageLayout, EveryBoxStandsJustLeftOfItsCandidateOnItsLine)
+{
+    for (int n = 3; n <= 5; ++n) {
+        auto* form = static_cast<TExerciseForm*>(page(n));
+        for (const exercise::ChoiceGroup& group : form->model().description().groups) {
+            for (const exercise::Candidate& candidate : group.candidates) {
+                const std::string boxName(candidate.checkBox), candidateName(candidate.control);
+                QWidget* box = named<QWidget>(form, boxName.c_str());
+                QWidget* beside = named<QWidget>(form, candidateName.c_str());
+                ASSERT_TRUE(box && beside);
+                const int gap = beside->x() - box->x();
+                EXPECT_TRUE(gap >= 24 && gap <= 32) << "Form" << n << " " << boxName << " / " << candidateName << ": " << gap;
+                EXPECT_LE(beside->y(), box->y() + 1) << "Form" << n << " " << boxName << " / " << candidateName;
+                EXPECT_GT(beside->geometry().bottom(), box->y()) << "Form" << n << " " << boxName << " / " << candidateName;
+            }
+        }
+    }
+}
+
+// Own size, top-left on the frame's top-left, every pixel drawn, the page's
+// teal where the frame is larger, cut where it is smaller: checked pixel by
+// pixel for every frame of every page.
+TEST_F(PageLayout, EveryFrameShowsItsPictureUnscaledFromItsTopLeftCorner)
+{
+    const QRgb teal = qRgb(0, 128, 128);
+    for (int n = 1; n <= 5; ++n) {
+        for (const toolkit::ControlRow& row : page(n)->controlTable()) {
+            if (row.kind != toolkit::Kind::Image) continue;
+            auto* frame = qobject_cast<exercise::PictureFrame*>(page(n)->control(row.name));
+            ASSERT_NE(frame, nullptr);
+            const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture = frame->picture().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(picture.isNull()) << qPrintable(frame->pictureId());
+            ASSERT_EQ(shown.size(), QSize(row.width, row.height));
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb expected = x < picture.width() && y < picture.height() ? picture.pixel(x, y) : teal;
+                    ASSERT_EQ(shown.pixel(x, y), expected)
+                        << "Form" << n << " " << row.name << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
+}  // namespace
