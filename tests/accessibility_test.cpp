@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <string>
 
 #include "../app/Unit1.h"
 #include "../app/Unit2.h"
@@ -48,6 +49,38 @@ TEST_F(Accessibility, EveryBoxIsACheckBoxNamedAfterItsCandidate)
         EXPECT_EQ(a11y->role(), QAccessible::CheckBox) << e.box;
         EXPECT_EQ(a11y->text(QAccessible::Name), QString::fromUtf8(e.name)) << "Form" << e.page << " " << e.box;
         EXPECT_EQ(a11y->text(QAccessible::Description), QString::fromUtf8(e.group)) << "Form" << e.page << " " << e.box;
+    }
+}
+
+// Every box of every page: named after the candidate its description pairs it
+// with, described by its group, and its checked state told as it changes.
+TEST_F(Accessibility, EveryBoxOfEveryPageTellsItsCandidateGroupAndState)
+{
+    for (int n = 3; n <= 5; ++n) {
+        auto* form = static_cast<TExerciseForm*>(page(n));
+        form->PageReset();
+        form->Show();
+        int row = 0;
+        for (const exercise::ChoiceGroup& group : form->model().description().groups) {
+            const QString title = named<QLabel>(form, std::string(group.titleLabel).c_str())->text().trimmed();
+            const QString expectedGroup = group.kind == exercise::GroupKind::QuantityRow
+                                              ? QStringLiteral("%1. řádek, %2").arg(++row).arg(title)
+                                              : title;
+            for (const exercise::Candidate& candidate : group.candidates) {
+                QWidget* box = named<QWidget>(form, std::string(candidate.checkBox).c_str());
+                QWidget* beside = named<QWidget>(form, std::string(candidate.control).c_str());
+                const auto* letter = qobject_cast<QLabel*>(beside);
+                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(box);
+                EXPECT_EQ(a11y->text(QAccessible::Name), letter ? letter->text() : beside->accessibleName())
+                    << "Form" << n << " " << std::string(candidate.checkBox);
+                EXPECT_EQ(a11y->text(QAccessible::Description), expectedGroup) << std::string(candidate.checkBox);
+                EXPECT_FALSE(a11y->state().checked);
+                click(box);
+                EXPECT_TRUE(a11y->state().checked) << "Form" << n << " " << std::string(candidate.checkBox);
+                click(box);
+            }
+        }
+        form->SetVisible(false);
     }
 }
 
