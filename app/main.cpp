@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "page_set.h"
+#include "program_icon.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     for (const QByteArray& held : heldMessages) std::fprintf(stderr, "%s\n", held.constData());
     heldMessages.clear();
     app::installCzechTranslation(qt);
+    QApplication::setWindowIcon(app::programIcon());
 
     toolkit::TApplication application;
     application.Initialize();
