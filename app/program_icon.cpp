@@ -41,7 +41,7 @@ QPixmap drawIcon(int size)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) icon.addPixmap(drawIcon(size));
+    icon.addPixmap(drawIcon(64));  // smaller sizes are scaled from it when asked for
     return icon;
 }
 

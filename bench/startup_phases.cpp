@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "../app/Unit1.h"
+#include "../app/program_icon.h"
 #include "../app/Unit2.h"
 #include "../app/page_set.h"
 #include "../exercises/Unit3.h"
@@ -39,6 +40,7 @@
 #include "../exercises/Unit5.h"
 #include "../toolkit/palette.h"
 #include "../toolkit/tapplication.h"
+#include "bare_window.h"
 
 namespace {
 
@@ -117,14 +119,8 @@ int main(int argc, char** argv)
 
     if (bare) {
         QWidget window;
-        window.setWindowTitle(QStringLiteral("Form1"));
-        QPalette colours = window.palette();
-        colours.setColor(QPalette::Window, QColor(0, 128, 128));
-        window.setPalette(colours);
-        window.setAutoFillBackground(true);
-        QLabel line(QStringLiteral("Kapitola opravitelnost"), &window);
-        line.move(248, 112);
-        window.setGeometry(175, 144, 696, 480);
+        QLabel line;
+        buildBareWindow(window, line);
         phases.done("window built");
         window.show();
         phases.done("show()");
@@ -133,6 +129,8 @@ int main(int argc, char** argv)
 
     app::installCzechTranslation(qt);
     phases.done("Czech translation");
+    QApplication::setWindowIcon(app::programIcon());
+    phases.done("window icon");
     toolkit::TApplication application;
     application.Initialize();
     phases.done("Initialize (fonts, settings)");

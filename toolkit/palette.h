@@ -16,7 +16,7 @@ QColor inkColour(Ink ink, Ink pageInk);
 // every Czech letter, measured closest to the designed label widths.
 QFont pageFont(int pixels = 11, bool bold = false);
 
-// Makes the stand-in face available; called once before any page is built.
+// Chooses the stand-in face, once, before any page is built.
 void loadFonts();
 
 }  // namespace toolkit

@@ -29,7 +29,7 @@ public:
     // end; returns the exit status.
     int Run();
     void Terminate();
-    // True from Terminate until the loop has ended.
+    // True once Terminate has been called, until the next Run.
     bool Terminated() const { return terminated_; }
 
     TForm* MainForm() const { return mainForm_; }
