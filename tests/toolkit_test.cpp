@@ -1,8 +1,12 @@
 // The form toolkit as the pages rely on it: tables, binding by name, labels,
 // memos, buttons.
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -107,6 +111,38 @@ TEST_F(Toolkit, AMemoTakesEnterAsANewRowAndTabAsAMoveOfTheFocus)
     EXPECT_EQ(focusIn(Form2), Form2->Button2);
     key(Form2->Button2, Qt::Key_Backtab);
     EXPECT_EQ(focusIn(Form2), memo);
+}
+
+TEST_F(Toolkit, AMemoTakesADropOfTextAndIgnoresOneWithoutText)
+{
+    click(Form1->Button2);
+    QPlainTextEdit* memo = Form2->Memo2;
+    const QString task = memo->toPlainText();
+    const struct {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        bool inserted;
+    } cases[] = {
+        {"text", [](QMimeData& data) { data.setText(QStringLiteral("vloženo")); }, true},
+        {"an empty text", [](QMimeData& data) { data.setText(QString()); }, false},
+        {"no text, other data", [](QMimeData& data) { data.setData(QStringLiteral("image/png"), "\x89PNG"); }, false},
+        {"nothing at all", [](QMimeData&) {}, false},
+    };
+    for (const auto& c : cases) {
+        memo->setPlainText(task);
+        QMimeData data;
+        c.fill(data);
+        const QPoint at = memo->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &drop);
+        const QString now = memo->toPlainText();
+        EXPECT_EQ(now.contains(QStringLiteral("vloženo")), c.inserted) << c.name;
+        if (!c.inserted) {
+            EXPECT_EQ(now, task) << c.name;
+        }
+    }
 }
 
 TEST_F(Toolkit, EnterAndSpacePressAFocusedButton)

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextOption>
 #include <algorithm>
@@ -152,6 +153,17 @@ void TMemo::fitRowsToWidth(const QString& text, int width)
         narrowed.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     }
     if (widest(narrowed) <= width - 1) setFont(narrowed);
+}
+
+// Qt's own insertion fails on data that holds no text, as an X11 clipboard
+// without an owner gives; only text is ever inserted, so only text is let in.
+static bool holdsText(const QMimeData* source) { return source && source->hasText() && !source->text().isEmpty(); }
+
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return holdsText(source); }
+
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (holdsText(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
 TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent)

@@ -69,11 +69,17 @@ protected:
 };
 
 // A bordered, editable multi-line box with word wrap and no scroll bars.
-// Enter starts a new row; Tab and Shift+Tab move the focus.
+// Enter starts a new row; Tab and Shift+Tab move the focus. A paste or a
+// drop of text inserts it; one with no text (an empty clipboard, a clipboard
+// whose owner has ended) does nothing.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     TMemo(QWidget* parent, const ControlRow& row, Ink pageInk);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void fitRowsToWidth(const QString& text, int width);
