@@ -69,9 +69,42 @@ void TApplication::Terminate()
 
 void TApplication::readRegionalSettings() { separator_ = regionalDecimalSeparator(); }
 
+namespace {
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Input for a page that has been hidden since it was queued: a second click
+// sent before the first one's navigation was handled, say.
+bool forHiddenPage(QObject* receiver)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    auto* page = widget ? qobject_cast<TForm*>(widget->window()) : nullptr;
+    return page && !page->isVisible();
+}
+
+}  // namespace
+
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::LocaleChange) readRegionalSettings();
+    // Every move between pages starts from the page the student sees: a page
+    // no longer visible ignores what was queued for it.
+    if (isInput(event->type()) && forHiddenPage(watched)) return true;
     return QObject::eventFilter(watched, event);
 }
 
