@@ -1,6 +1,8 @@
 #include "tform.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +26,24 @@ QMargins& knownFrame()
 {
     static QMargins frame;
     return frame;
+}
+
+// Where a page with this designed outer rectangle opens: as designed where
+// it lies wholly in the work area of its screen (the screen without its
+// panels); otherwise moved inside it, and shrunk to it where larger, so
+// that the frame's buttons stay in reach and the scroll bars reach the rest.
+QRect onScreen(const QRect& designed)
+{
+    QScreen* screen = QGuiApplication::screenAt(designed.center());
+    if (!screen) screen = QGuiApplication::screenAt(designed.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return designed;
+    const QRect area = screen->availableGeometry();
+    if (area.contains(designed)) return designed;
+    QRect fitted(designed.topLeft(), designed.size().boundedTo(area.size()));
+    fitted.moveTo(std::clamp(fitted.left(), area.left(), area.left() + area.width() - fitted.width()),
+                  std::clamp(fitted.top(), area.top(), area.top() + area.height() - fitted.height()));
+    return fitted;
 }
 
 }  // namespace
@@ -106,10 +126,11 @@ void TForm::kindMismatch(std::string_view name)
 
 void TForm::applyDesignedGeometry()
 {
+    outer_ = onScreen(QRect(frame_.left, frame_.top, frame_.width, frame_.height));
     assumedFrame_ = knownFrame();
-    resize(frame_.width - assumedFrame_.left() - assumedFrame_.right(),
-           frame_.height - assumedFrame_.top() - assumedFrame_.bottom());
-    move(frame_.left, frame_.top);
+    resize(outer_.width() - assumedFrame_.left() - assumedFrame_.right(),
+           outer_.height() - assumedFrame_.top() - assumedFrame_.bottom());
+    move(outer_.topLeft());
 }
 
 void TForm::Show()
@@ -135,9 +156,9 @@ bool TForm::event(QEvent* event)
             frameSettled_ = true;
             knownFrame() = frame;
             // The first page is sized before any frame is known: correct it
-            // once, so that its outer size is the designed one.
+            // once, so that its outer size is the one it opened with.
             if (frame != assumedFrame_)
-                resize(frame_.width - frame.left() - frame.right(), frame_.height - frame.top() - frame.bottom());
+                resize(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
         }
     }
     return handled;

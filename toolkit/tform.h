@@ -23,8 +23,9 @@ public:
     TForm(const FormFrame& frame, std::span<const ControlRow> controls);
 
     // Shows the page, brings it to the front and activates it. The designed
-    // geometry is applied only before the first show: a page the student
-    // moved or resized comes back as it was left.
+    // geometry (moved and shrunk into a smaller screen's work area) is
+    // applied only before the first show: a page the student moved or
+    // resized comes back as it was left.
     void Show();
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible) { setVisible(visible); }
@@ -83,6 +84,7 @@ private:
     bool shownBefore_ = false;
     bool frameSettled_ = false;
     QMargins assumedFrame_;
+    QRect outer_;  // the outer rectangle the page first opened with
 };
 
 }  // namespace toolkit
