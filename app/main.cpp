@@ -10,19 +10,43 @@
 
 namespace {
 
-// Until the application object stands, Qt's messages are held back: when no
-// display can be opened, the user gets one clear line and exit status 1
-// instead of Qt's abort, and otherwise the held messages are printed as usual.
+// Until the application object stands, Qt's messages are held back: when the
+// windowing system cannot be reached, the user gets one clear line naming
+// the cause and exit status 1 instead of Qt's abort, and otherwise the held
+// messages are printed as usual.
 bool starting = true;
 QList<QByteArray> heldMessages;
+bool noDisplay = false;  // the windowing plugin loaded but found no display
+QString failedPlugin;    // the windowing plugin Qt could not find or load
+
+// The text between `before` and the next double quote, or nothing.
+QString quoted(const QString& text, const QString& before)
+{
+    const qsizetype start = text.indexOf(before);
+    if (start < 0) return {};
+    const qsizetype from = start + before.size();
+    return text.mid(from, text.indexOf(QLatin1Char('"'), from) - from);
+}
+
+[[noreturn]] void sayWhyNoWindowCanOpen()
+{
+    const QByteArray line =
+        noDisplay || failedPlugin.isEmpty()
+            ? QByteArray("opravitelnost: no display to connect to; the program needs a graphical desktop")
+            : "opravitelnost: the windowing plugin \"" + failedPlugin.toLocal8Bit() + "\" could not be loaded";
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::_Exit(1);
+}
 
 void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (starting && type == QtFatalMsg) {
-        std::fputs("opravitelnost: no display could be opened; the program needs a graphical desktop\n", stderr);
-        std::_Exit(1);
-    }
     if (starting) {
+        if (type == QtFatalMsg) sayWhyNoWindowCanOpen();
+        if (message.contains(QLatin1String("could not connect to display")) ||
+            message.contains(QLatin1String("Failed to create wl_display")))
+            noDisplay = true;
+        if (const QString plugin = quoted(message, QStringLiteral("platform plugin \"")); !plugin.isEmpty())
+            failedPlugin = plugin;
         heldMessages << qFormatLogMessage(type, context, message).toLocal8Bit();
         return;
     }

@@ -44,7 +44,7 @@ TEST(Environment, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne)
     ASSERT_FALSE(outcome.stillRunning);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.errors.count(QLatin1Char('\n')), 1) << qPrintable(outcome.errors);
-    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("display"))) << qPrintable(outcome.errors);
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("no display to connect to"))) << qPrintable(outcome.errors);
 }
 
 TEST(Environment, StartsWithAnyLocaleOrHome)
