@@ -9,7 +9,7 @@ what="${1:-run}"
 
 build_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra"
-test_packages="libgtest-dev xvfb xauth desktop-file-utils strace"
+test_packages="libgtest-dev xvfb xauth desktop-file-utils strace openbox python3 python3-xlib"
 bench_packages="libbenchmark-dev xvfb xauth"
 
 case "$what" in
@@ -46,10 +46,12 @@ case "$what" in
   test)
     configure_and_build build -DOPRAVITELNOST_TESTS=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+    cat build/outside-in.txt
     # The same suite again with AddressSanitizer, LeakSanitizer and
     # UndefinedBehaviorSanitizer: any report fails the run.
     configure_and_build build-sanitize -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_SANITIZE=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+    cat build-sanitize/outside-in.txt
     ;;
   bench)
     configure_and_build build -DOPRAVITELNOST_TESTS=OFF -DOPRAVITELNOST_BENCHMARKS=ON

@@ -1,0 +1,360 @@
+"""The real program on a real X display, driven from another process as a
+student's hands would drive it.
+
+  outside_test.py PROGRAM cases      the fixed cases below
+  outside_test.py PROGRAM stream     the seeded random stream
+  OUTSIDE_SEED=N outside_test.py PROGRAM stream   replays one seed
+"""
+import os
+import random
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xdriver  # noqa: E402
+
+PROGRAM = None
+
+# Designed outer rectangles of the pages, and the controls the tests press
+# (client coordinates: left, top, width, height).
+DESIGNED = {
+    "Form1": (175, 144, 696, 480),
+    "Form2": (231, 119, 696, 508),
+    "Form3": (76, 147, 929, 496),
+    "Form4": (75, 151, 927, 465),
+    "Form5": (52, 145, 926, 537),
+}
+KONEC = (264, 232, 137, 57)
+TO_SELECTION = (264, 152, 137, 65)
+SELECTION_BACK = (232, 408, 129, 57)
+OPEN_EXERCISE = (384, 408, 145, 57)
+RADIOS = [(16, 56, 17, 17), (16, 120, 17, 17), (16, 184, 17, 17)]
+SELECTION_MEMOS = [(40, 56, 609, 49), (40, 120, 609, 49), (40, 184, 609, 49)]
+EXERCISES = {  # page: (its task box, "Zpět na hlavní stránku", "Zpět na zadání příkladů")
+    "Form3": ((48, 40, 809, 49), (760, 424, 137, 33), (608, 424, 145, 33)),
+    "Form4": ((24, 32, 809, 57), (760, 384, 137, 33), (608, 384, 145, 33)),
+    "Form5": ((40, 32, 801, 49), (760, 464, 137, 33), (608, 464, 145, 33)),
+}
+EXERCISE_OF_RADIO = ["Form3", "Form4", "Form5"]
+
+
+class Session:
+    """One desktop and the program started on it."""
+
+    def __init__(self, width=1280, height=1024):
+        self.desk = xdriver.Desktop(width, height)
+        self.program = None
+
+    def start(self):
+        self.program = self.desk.launch(PROGRAM)
+        if not self.desk.wait_for_page(self.program, "Form1"):
+            raise AssertionError("the main page never came up alone: " + self.program.errors())
+
+    def shown(self):
+        return self.desk.settle(self.program)
+
+    def press(self, title, control, number=1):
+        self.desk.click_control(title, *control, number)
+        return self.shown()
+
+    def open_exercise(self, radio):
+        """From the selection page, opens an exercise through its radio button."""
+        self.press("Form2", RADIOS[radio])
+        return self.press("Form2", OPEN_EXERCISE)
+
+    def close(self):
+        if self.program:
+            self.program.end()
+        self.desk.close()
+
+
+class Fixture(unittest.TestCase):
+    width, height = 1280, 1024
+
+    def setUp(self):
+        self.session = Session(self.width, self.height)
+        self.addCleanup(self.session.close)
+        self.session.start()
+        self.desk = self.session.desk
+
+    def assertRunning(self, what):
+        status = self.session.program.status()
+        self.assertIsNone(status, f"{what}: the program ended with {status}\n{self.session.program.errors()}")
+
+    def endWithKonec(self):
+        self.assertEqual(self.session.shown(), ["Form1"])
+        self.desk.click_control("Form1", *KONEC)
+        self.assertEqual(self.session.program.wait(30), 0, self.session.program.errors())
+
+
+class TaskBoxes(Fixture):
+    def each_task_box(self):
+        """Visits every task box, clicked into, and yields where it is."""
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        for memo in SELECTION_MEMOS:
+            self.desk.click_control("Form2", *memo)
+            yield "Form2", memo
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.assertEqual(s.open_exercise(radio), [page])
+            memo, _, back_to_tasks = EXERCISES[page]
+            self.desk.click_control(page, *memo)
+            yield page, memo
+            self.assertEqual(s.press(page, back_to_tasks), ["Form2"])
+
+    def test_a_paste_with_nothing_to_paste_does_nothing(self):
+        # A fresh display: no one owns the clipboard or the primary selection.
+        for page, memo in self.each_task_box():
+            for name, paste in (("Ctrl+V", lambda: self.desk.key("v", "Control_L")),
+                                ("Shift+Insert", lambda: self.desk.key("Insert", "Shift_L")),
+                                ("middle click", lambda: self.desk.click_control(page, *memo, 2))):
+                paste()
+                self.session.shown()
+                self.assertRunning(f"{name} into the task box at {memo} of {page}")
+        # The owner of the clipboard ends: there is nothing to paste again.
+        self.desk.offer_text("gone")
+        self.desk.server.stop()
+        self.desk.server = None
+        self.desk.click_control("Form2", *SELECTION_MEMOS[0])
+        self.desk.key("v", "Control_L")
+        self.session.shown()
+        self.assertRunning("Ctrl+V after the clipboard's owner ended")
+
+    def test_a_paste_of_text_inserts_it(self):
+        for page, memo in self.each_task_box():
+            marker = f"vloženo-{page}-{memo[1]}"
+            self.desk.offer_text(marker)
+            self.desk.key("Home", "Control_L")
+            self.desk.key("v", "Control_L")
+            self.desk.key("a", "Control_L")
+            self.desk.key("c", "Control_L")
+            self.session.shown()
+            text = self.desk.clipboard_text()
+            self.assertIsNotNone(text, f"nothing copied back from {page}")
+            self.assertTrue(text.startswith(marker), f"{page} {memo}: {text[:60]!r}")
+            self.assertGreater(len(text), len(marker) + 50, "the task text itself stays after the paste")
+
+
+class QueuedClicks(Fixture):
+    """Two clicks on two navigation buttons of one page, both queued before
+    the first is handled: the second button's page is already hidden."""
+
+    def queued(self, page, first, second):
+        self.session.program.hold()
+        self.desk.click_control(page, *first)
+        self.desk.click_control(page, *second)
+        time.sleep(0.2)
+        self.session.program.release()
+        return self.session.shown()
+
+    def test_only_the_first_click_acts(self):
+        s = self.session
+        _, to_main, to_tasks = EXERCISES["Form3"]
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(s.open_exercise(0), ["Form3"])
+        self.assertEqual(self.queued("Form3", to_tasks, to_main), ["Form2"])
+        self.press_radio_then_queue()
+        self.assertEqual(s.press("Form3", to_main), ["Form1"])
+        self.assertEqual(self.queued("Form1", TO_SELECTION, KONEC), ["Form2"])
+        self.assertRunning("Konec on the hidden main page")
+        self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
+        self.endWithKonec()
+
+    def press_radio_then_queue(self):
+        self.session.press("Form2", RADIOS[0])
+        self.assertEqual(self.queued("Form2", OPEN_EXERCISE, SELECTION_BACK), ["Form3"])
+
+
+class Geometry(Fixture):
+    def visit_every_page(self):
+        """Yields each page as it is first shown, by clicks a student can make."""
+        s = self.session
+        yield "Form1"
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        yield "Form2"
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.assertEqual(s.open_exercise(radio), [page])
+            yield page
+            self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
+
+    def test_every_page_opens_at_its_designed_place_and_size(self):
+        for page in self.visit_every_page():
+            self.assertEqual(self.desk.outer_rect(page), DESIGNED[page], page)
+
+    def test_a_moved_page_comes_back_where_it_was_left(self):
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        window = self.desk.pages()["Form2"]
+        window.configure(x=120, y=60, width=720, height=560)
+        self.desk.x.sync()
+        s.shown()
+        left = self.desk.outer_rect("Form2")
+        self.assertNotEqual(left, DESIGNED["Form2"])
+        self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(self.desk.outer_rect("Form2"), left)
+
+
+class SmallScreen(Geometry):
+    """800 x 600: every page lies wholly on the screen, moved in the least and
+    shrunk only where it is larger than the screen."""
+    width, height = 800, 600
+
+    def test_every_page_opens_at_its_designed_place_and_size(self):
+        for page in self.visit_every_page():
+            left, top, width, height = DESIGNED[page]
+            width, height = min(width, self.width), min(height, self.height)
+            left, top = min(left, self.width - width), min(top, self.height - height)
+            self.assertEqual(self.desk.outer_rect(page), (left, top, width, height), page)
+
+    test_a_moved_page_comes_back_where_it_was_left = None
+
+
+class StartUpMessage(unittest.TestCase):
+    def test_a_windowing_plugin_that_cannot_be_loaded_is_named(self):
+        desk = xdriver.Desktop()
+        self.addCleanup(desk.close)
+        program = desk.launch(PROGRAM, {"QT_QPA_PLATFORM": "opravitelnost-no-such-plugin"})
+        self.addCleanup(program.end)
+        self.assertEqual(program.wait(30), 1)
+        lines = program.errors().splitlines()
+        self.assertTrue(lines, "nothing said")
+        self.assertIn('"opravitelnost-no-such-plugin"', lines[0])
+        self.assertNotIn("display", lines[0])
+
+
+# ---------------------------------------------------------------- random stream
+
+KEYS = [("Tab",), ("Tab", "Shift_L"), ("space",), ("Return",), ("Left",), ("Right",), ("Up",), ("Down",),
+        ("a", "Control_L"), ("c", "Control_L"), ("x", "Control_L"), ("v", "Control_L"), ("z", "Control_L"),
+        ("Insert", "Shift_L")]
+EVENTS_PER_SEED = 2500
+
+
+class Stream:
+    """Random input on whatever page is visible, in bursts; some bursts are
+    sent while the program is held still, so they queue. After each burst
+    the program must be alive with exactly one page on the screen."""
+
+    def __init__(self, seed):
+        self.seed = seed
+        self.random = random.Random(seed)
+        self.session = Session()
+        self.events = self.crashes = self.wrong = self.starts = self.endings = 0
+        self.problems = []
+
+    def run(self, events):
+        s = self.session
+        try:
+            self.restart()
+            shown = ["Form1"]
+            burst = 0
+            while self.events < events:
+                burst += 1
+                held = self.random.random() < 0.3
+                if held:
+                    s.program.hold()
+                area = s.desk.client_rect(shown[0])  # where the student sees the page now
+                for _ in range(self.random.randint(1, 12)):
+                    self.act(area)
+                    self.events += 1
+                    if not held:
+                        time.sleep(self.random.choice((0, 0.001, 0.002, 0.005)))
+                if held:
+                    time.sleep(self.random.choice((0.01, 0.05, 0.2)))
+                    s.program.release()
+                shown = s.shown()
+                if len(shown) != 1 and s.program.status() is None:
+                    # No page at all is also what a program on its way out
+                    # after "Konec" shows: give it time to end.
+                    if not shown:
+                        s.program.wait(3)
+                    time.sleep(0.2)
+                    shown = s.shown()
+                status = s.program.status()
+                if status == 0:
+                    self.endings += 1  # "Konec", or Enter or Space on it
+                elif status is not None:
+                    self.crashes += 1
+                    self.problems.append(f"seed {self.seed} burst {burst}: ended with {status}\n"
+                                         + s.program.errors()[-3000:])
+                elif len(shown) != 1:
+                    self.wrong += 1
+                    self.problems.append(f"seed {self.seed} burst {burst}: pages on the screen {shown}")
+                    s.program.end()
+                    status = -1
+                if status is not None:
+                    self.restart()
+                    shown = ["Form1"]
+            self.finish(shown)
+        finally:
+            s.close()
+
+    def restart(self):
+        s = self.session
+        if s.program:
+            s.program.end()
+        s.start()
+        self.starts += 1
+
+    def act(self, area):
+        desk = self.session.desk
+        kind = self.random.random()
+        if kind < 0.6:
+            x, y, width, height = area
+            # left button, middle button (paste the primary selection), wheel
+            number = 1 if kind < 0.45 else 2 if kind < 0.55 else self.random.choice((4, 5))
+            desk.button(x + self.random.randrange(width), y + self.random.randrange(height), number)
+        else:
+            desk.key(*self.random.choice(KEYS))
+
+    def finish(self, shown):
+        """Back to the main page by its buttons, then "Konec": status 0."""
+        s = self.session
+        page = shown[0]
+        if page == "Form2":
+            s.press(page, SELECTION_BACK)
+        elif page in EXERCISES:
+            s.press(page, EXERCISES[page][1])
+        if s.shown() != ["Form1"]:
+            self.problems.append(f"seed {self.seed}: could not get back to the main page at the end")
+            return
+        s.desk.click_control("Form1", *KONEC)
+        status = s.program.wait(30)
+        if status != 0:
+            self.problems.append(f"seed {self.seed}: Konec at the end gave {status}")
+
+
+class RandomStream(unittest.TestCase):
+    def test_one_live_page_after_every_burst(self):
+        if os.environ.get("OUTSIDE_SEED"):
+            seeds = [int(os.environ["OUTSIDE_SEED"])]
+        else:
+            seeds = [1, int(time.time()) % 1000000]
+        totals = {"events": 0, "crashes": 0, "wrong": 0, "starts": 0, "endings": 0}
+        problems = []
+        for seed in seeds:
+            print(f"outside-in stream: seed {seed} (replay with OUTSIDE_SEED={seed})", flush=True)
+            stream = Stream(seed)
+            stream.run(EVENTS_PER_SEED)
+            for name in totals:
+                totals[name] += getattr(stream, name)
+            problems += stream.problems
+        summary = (f"outside-in stream: {totals['events']} events, {len(seeds)} seeds ({', '.join(map(str, seeds))}), "
+                   f"{totals['crashes']} crashes, {totals['wrong']} wrong page counts; "
+                   f"{totals['starts']} program starts, {totals['endings']} ends by the program's own buttons")
+        print(summary, flush=True)
+        report = os.environ.get("OUTSIDE_REPORT")
+        if report:
+            with open(report, "w") as out:
+                out.write(summary + "\n")
+        self.assertEqual(problems, [], "\n".join(problems))
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    which = sys.argv[2] if len(sys.argv) > 2 else "cases"
+    names = ["RandomStream"] if which == "stream" else ["TaskBoxes", "QueuedClicks", "Geometry", "SmallScreen",
+                                                         "StartUpMessage"]
+    unittest.main(argv=[sys.argv[0], "-v", *names])

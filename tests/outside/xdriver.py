@@ -1,0 +1,328 @@
+"""Drives the real program from outside its process, as a student's hands
+would: a virtual X display with a window manager, pointer and keyboard
+input through the XTEST extension, the pages' windows read from the X
+server, and the clipboard served or read like any other X client does.
+
+Everything started here is tracked by its process id and ended by it.
+"""
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+
+from Xlib import X, XK, Xatom, display as xdisplay, error as xerror
+from Xlib.ext import xtest
+from Xlib.protocol import event as xevent
+
+PAGE_TITLES = ("Form1", "Form2", "Form3", "Form4", "Form5")
+
+
+def _threads_sleeping(pid):
+    """True when every thread of the process waits (state S)."""
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/stat") as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] != "S":
+                    return False
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
+    return True
+
+
+class Program:
+    """The program under test, started on the display with its output kept."""
+
+    def __init__(self, argv, env, folder):
+        self.out = open(os.path.join(folder, "program.out"), "w+b")
+        self.err = open(os.path.join(folder, "program.err"), "w+b")
+        self.popen = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=self.out,
+                                      stderr=self.err, start_new_session=True)
+        self.pid = self.popen.pid
+        self.held = False
+
+    def status(self):
+        """None while running, else the exit status (negative: the signal that ended it)."""
+        return self.popen.poll()
+
+    def hold(self):
+        os.kill(self.pid, signal.SIGSTOP)
+        self.held = True
+
+    def release(self):
+        if self.held:
+            os.kill(self.pid, signal.SIGCONT)
+            self.held = False
+
+    def errors(self):
+        self.err.flush()
+        self.err.seek(0)
+        return self.err.read().decode("utf-8", "replace")
+
+    def wait(self, timeout):
+        try:
+            return self.popen.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def end(self):
+        if self.popen.poll() is None:
+            self.release()
+            self.popen.kill()
+            self.popen.wait(10)
+        self.out.close()
+        self.err.close()
+
+
+class Desktop:
+    """Xvfb of the given size with openbox on it."""
+
+    def __init__(self, width=1280, height=1024):
+        self.folder = tempfile.mkdtemp(prefix="opravitelnost-outside-")
+        self.width, self.height = width, height
+        number = 500 + os.getpid() % 400
+        while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            number += 1
+        self.name = f":{number}"
+        runtime = os.path.join(self.folder, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = {
+            "PATH": "/usr/bin:/bin", "HOME": os.path.join(self.folder, "home"), "DISPLAY": self.name,
+            "XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
+            "DBUS_SESSION_BUS_ADDRESS": "disabled:", "LANG": "cs_CZ.UTF-8",
+        }
+        for kept in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if kept in os.environ:
+                self.env[kept] = os.environ[kept]
+        self.processes = []
+        self.xvfb = self._start(["Xvfb", self.name, "-screen", "0", f"{width}x{height}x24", "-dpi", "96",
+                                 "-nolisten", "tcp", "-noreset"], "xvfb")
+        self.x = None
+        for _ in range(200):
+            try:
+                self.x = xdisplay.Display(self.name)
+                break
+            except Exception:
+                if self.xvfb.poll() is not None:
+                    raise RuntimeError("Xvfb ended at start")
+                time.sleep(0.05)
+        if self.x is None:
+            raise RuntimeError("Xvfb did not come up")
+        self.root = self.x.screen().root
+        self.wm = self._start(["openbox", "--sm-disable"], "openbox")
+        check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        for _ in range(200):
+            if self.root.get_full_property(check, X.AnyPropertyType):
+                break
+            time.sleep(0.05)
+        else:
+            raise RuntimeError("openbox did not come up")
+        self.atoms = {name: self.x.intern_atom(name) for name in (
+            "_NET_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING", "OUTSIDE_PASTE")}
+        self.mailbox = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        self.server = None
+
+    def _start(self, argv, name):
+        log = open(os.path.join(self.folder, name + ".log"), "wb")
+        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                   start_new_session=True)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def close(self):
+        if self.server:
+            self.server.stop()
+        if self.x:
+            self.x.close()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait(5)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def launch(self, program, extra_env=None):
+        env = dict(self.env)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env.update(extra_env or {})
+        return Program([program], env, self.folder)
+
+    # ------------------------------------------------------------ windows
+
+    def pages(self):
+        """Title -> window of every page window the server knows."""
+        found = {}
+
+        def visit(window, depth):
+            try:
+                name = window.get_wm_name()
+                if name in PAGE_TITLES:
+                    found[name] = window
+                    return
+                if depth < 3:
+                    for child in window.query_tree().children:
+                        visit(child, depth + 1)
+            except (xerror.BadWindow, xerror.BadDrawable, xerror.BadValue):
+                pass
+
+        visit(self.root, 0)
+        return found
+
+    def visible_pages(self):
+        """Titles of the page windows that are mapped and viewable."""
+        shown = []
+        for title, window in self.pages().items():
+            try:
+                if window.get_attributes().map_state == X.IsViewable:
+                    shown.append(title)
+            except (xerror.BadWindow, xerror.BadDrawable):
+                pass
+        return sorted(shown)
+
+    def settle(self, program, timeout=10.0):
+        """Waits until the program and the window manager are idle and the
+        visible pages have stayed the same a while; returns those pages."""
+        last, steady = None, 0
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if program.status() is not None:
+                return []
+            shown = self.visible_pages()
+            idle = _threads_sleeping(program.pid) and _threads_sleeping(self.wm.pid)
+            steady = steady + 1 if idle and shown == last else 0
+            if steady >= 3:
+                return shown
+            last = shown
+            time.sleep(0.01)
+        return last or []
+
+    def wait_for_page(self, program, title, timeout=30.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end and program.status() is None:
+            if self.settle(program) == [title]:
+                return True
+            time.sleep(0.05)
+        return False
+
+    def client_rect(self, title):
+        """(x, y, width, height) of a page's client area on the screen."""
+        window = self.pages()[title]
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def outer_rect(self, title):
+        """(x, y, width, height) of a page with its window frame."""
+        x, y, width, height = self.client_rect(title)
+        extents = self.pages()[title].get_full_property(self.atoms["_NET_FRAME_EXTENTS"], Xatom.CARDINAL)
+        left, right, top, bottom = extents.value if extents else (0, 0, 0, 0)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    # ------------------------------------------------------------ input
+
+    def _sync(self):
+        self.x.sync()
+
+    def move(self, x, y):
+        xtest.fake_input(self.x, X.MotionNotify, x=int(x), y=int(y))
+
+    def button(self, x, y, number=1):
+        self.move(x, y)
+        xtest.fake_input(self.x, X.ButtonPress, number)
+        xtest.fake_input(self.x, X.ButtonRelease, number)
+        self._sync()
+
+    def click_control(self, title, left, top, width, height, number=1):
+        """Clicks the middle of a control given in client coordinates."""
+        x, y, _, _ = self.client_rect(title)
+        self.button(x + left + width // 2, y + top + height // 2, number)
+
+    def key(self, name, *modifiers):
+        """Presses a key by its keysym name, with modifier keys held."""
+        codes = [self.x.keysym_to_keycode(XK.string_to_keysym(m)) for m in modifiers]
+        code = self.x.keysym_to_keycode(XK.string_to_keysym(name))
+        for held in codes:
+            xtest.fake_input(self.x, X.KeyPress, held)
+        xtest.fake_input(self.x, X.KeyPress, code)
+        xtest.fake_input(self.x, X.KeyRelease, code)
+        for held in reversed(codes):
+            xtest.fake_input(self.x, X.KeyRelease, held)
+        self._sync()
+
+    # ------------------------------------------------------------ clipboard
+
+    def offer_text(self, text):
+        """Owns the clipboard and the primary selection with `text`, as a
+        text editor would, until close() or the next offer."""
+        if self.server:
+            self.server.stop()
+        self.server = _SelectionServer(self.name, text)
+
+    def clipboard_text(self, timeout=5.0):
+        """The text the clipboard's owner gives, or None when there is none."""
+        clipboard, utf8, slot = self.atoms["CLIPBOARD"], self.atoms["UTF8_STRING"], self.atoms["OUTSIDE_PASTE"]
+        self.mailbox.convert_selection(clipboard, utf8, slot, X.CurrentTime)
+        self.x.flush()
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if not self.x.pending_events():
+                select.select([self.x.fileno()], [], [], 0.05)
+                continue
+            answer = self.x.next_event()
+            if answer.type == X.SelectionNotify and answer.selection == clipboard:
+                if answer.property == X.NONE:
+                    return None
+                value = self.mailbox.get_full_property(slot, X.AnyPropertyType)
+                return value.value.decode("utf-8", "replace") if value else None
+        return None
+
+
+class _SelectionServer:
+    """Owns CLIPBOARD and PRIMARY on a connection of its own and answers
+    every request for their text."""
+
+    def __init__(self, display_name, text):
+        self.x = xdisplay.Display(display_name)
+        self.data = text.encode("utf-8")
+        self.window = self.x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        names = ("CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING", "TEXT", "text/plain;charset=utf-8")
+        self.atoms = {name: self.x.intern_atom(name) for name in names}
+        for selection in (self.atoms["CLIPBOARD"], self.atoms["PRIMARY"]):
+            self.window.set_selection_owner(selection, X.CurrentTime)
+        self.x.sync()
+        self.running = True
+        self.thread = threading.Thread(target=self._serve, daemon=True)
+        self.thread.start()
+
+    def _serve(self):
+        texts = {self.atoms["UTF8_STRING"], self.atoms["TEXT"], self.atoms["text/plain;charset=utf-8"], Xatom.STRING}
+        while self.running:
+            if not self.x.pending_events():
+                select.select([self.x.fileno()], [], [], 0.05)
+                continue
+            request = self.x.next_event()
+            if request.type != X.SelectionRequest:
+                continue
+            slot = request.property or request.target
+            if request.target == self.atoms["TARGETS"]:
+                request.requestor.change_property(slot, Xatom.ATOM, 32, [self.atoms["TARGETS"], *texts])
+            elif request.target in texts:
+                request.requestor.change_property(slot, request.target, 8, self.data)
+            else:
+                slot = X.NONE
+            answer = xevent.SelectionNotify(time=request.time, requestor=request.requestor,
+                                            selection=request.selection, target=request.target, property=slot)
+            request.requestor.send_event(answer)
+            self.x.flush()
+
+    def stop(self):
+        self.running = False
+        self.thread.join(5)
+        self.x.close()
