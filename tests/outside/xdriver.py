@@ -20,6 +20,24 @@ from Xlib.protocol import event as xevent
 
 PAGE_TITLES = ("Form1", "Form2", "Form3", "Form4", "Form5")
 
+# One desktop, and a click focuses and raises the window under it; nothing
+# else is bound. A random click that lands beside the page it was aimed at
+# (the page changed while the input was on its way) then neither switches
+# desktops, shades or minimises a page, nor opens the desktop's menus.
+_OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+"""
+
 
 def _threads_sleeping(pid):
     """True when every thread of the process waits (state S)."""
@@ -112,7 +130,10 @@ class Desktop:
         if self.x is None:
             raise RuntimeError("Xvfb did not come up")
         self.root = self.x.screen().root
-        self.wm = self._start(["openbox", "--sm-disable"], "openbox")
+        config = os.path.join(self.folder, "openbox.xml")
+        with open(config, "w") as out:
+            out.write(_OPENBOX_CONFIG)
+        self.wm = self._start(["openbox", "--sm-disable", "--config-file", config], "openbox")
         check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
         for _ in range(200):
             if self.root.get_full_property(check, X.AnyPropertyType):
