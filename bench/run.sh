@@ -145,7 +145,7 @@ while [ "$round" -le "$phase_runs" ]; do
   phase_once bare --bare
   phase_once program
   phase_once split --split
-  phase_once main_first --main-page-first
+  phase_once all_first --all-pages-first
   round=$((round + 1))
 done
 # For each variant, every step's median over the runs, in the order the steps come.
@@ -157,12 +157,12 @@ phase_medians() {
                med = (m % 2) ? x[(m + 1) / 2] : (x[m / 2] + x[m / 2 + 1]) / 2
                printf "    %-36s %7.1f\n", s, med } }' "$1"
 }
-for variant in bare program split main_first; do
+for variant in bare program split all_first; do
   case "$variant" in
     bare) echo "  bare window (startup_phases --bare):" ;;
     program) echo "  the program's steps (startup_phases):" ;;
     split) echo "  the same, first-time work split out (startup_phases --split):" ;;
-    main_first) echo "  what-if: only the main page built before the first paint (startup_phases --main-page-first):" ;;
+    all_first) echo "  for comparison, the earlier order: all five pages before the first paint (startup_phases --all-pages-first):" ;;
   esac
   phase_medians "$work/$variant.phases"
 done

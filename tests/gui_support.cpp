@@ -15,7 +15,7 @@ void ProgramTest::SetUp()
     application = std::make_unique<toolkit::TApplication>();
     application->Initialize();
     app::createPages(*application);
-    application->MainForm()->Show();
+    application->ShowMainForm();
     QApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QWidget>
 
 #include "palette.h"
 #include "tform.h"
@@ -46,10 +47,39 @@ void TApplication::adopt(TForm* form, std::function<void()> forget)
     forms_.emplace_back(form, std::move(forget));
 }
 
+void TApplication::ShowMainForm()
+{
+    if (!mainForm_) {
+        createLaterForms();
+        return;
+    }
+    mainForm_->Show();
+    if (later_.empty()) return;
+    // The other pages wait for the main window's first frame. Until then
+    // only the window system's own events are handled (exposure, geometry,
+    // activation); Qt keeps user input queued in its order, and the run loop
+    // delivers it once every page exists. The first paint posts the end of
+    // the wait rather than ending it at once, so that the painted frame is
+    // flushed to the screen before the pages are built. No timer is needed.
+    awaitingFirstFrame_ = true;
+    firstFrameShown_ = false;
+    while (!firstFrameShown_)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    awaitingFirstFrame_ = false;
+    createLaterForms();
+}
+
+void TApplication::createLaterForms()
+{
+    const auto creators = std::move(later_);
+    later_.clear();
+    for (const auto& create : creators) create();
+}
+
 int TApplication::Run()
 {
     terminated_ = false;
-    if (mainForm_) mainForm_->Show();
+    ShowMainForm();
     QApplication::exec();
     // Every page is destroyed once the loop has ended, the last created first.
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
@@ -72,6 +102,19 @@ void TApplication::readRegionalSettings() { separator_ = regionalDecimalSeparato
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::LocaleChange) readRegionalSettings();
+    if (awaitingFirstFrame_ && watched->isWidgetType()) {
+        const auto type = event->type();
+        auto* widget = static_cast<QWidget*>(watched);
+        // A main window that starts minimised paints nothing until it is
+        // restored; its pages are built at once, so that a close from the
+        // task bar is not held back.
+        const bool painted = type == QEvent::Paint && widget->window() == mainForm_;
+        const bool minimised = type == QEvent::WindowStateChange && widget == mainForm_ && mainForm_->isMinimized();
+        if (painted || minimised) {
+            awaitingFirstFrame_ = false;
+            QMetaObject::invokeMethod(this, [this] { firstFrameShown_ = true; }, Qt::QueuedConnection);
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
