@@ -17,6 +17,7 @@
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
 #include "../exercises/Unit5.h"
+#include "gui_support.h"
 #include "x_keys.h"
 
 namespace {
@@ -68,14 +69,7 @@ class Startup : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        for (toolkit::TForm** form : {reinterpret_cast<toolkit::TForm**>(&Form1), reinterpret_cast<toolkit::TForm**>(&Form2),
-                                      reinterpret_cast<toolkit::TForm**>(&Form3), reinterpret_cast<toolkit::TForm**>(&Form4),
-                                      reinterpret_cast<toolkit::TForm**>(&Form5)}) {
-            delete *form;
-            *form = nullptr;
-        }
-        application.reset();
-        toolkit::Application = nullptr;
+        destroyProgram(application);
         settle();
     }
 
