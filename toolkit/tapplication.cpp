@@ -73,7 +73,14 @@ void TApplication::createLaterForms()
 {
     const auto creators = std::move(later_);
     later_.clear();
+    if (creators.empty()) return;
+    // A multi-line text box lays out its first, still empty text in the
+    // application's font before it takes its page's: with the page font as
+    // the default meanwhile, no face but the pages' own is ever loaded.
+    const QFont standard = QApplication::font();
+    QApplication::setFont(pageFont());
     for (const auto& create : creators) create();
+    QApplication::setFont(standard);
 }
 
 int TApplication::Run()
