@@ -54,18 +54,22 @@ void TApplication::ShowMainForm()
         return;
     }
     mainForm_->Show();
-    if (later_.empty()) return;
     // The other pages wait for the main window's first frame. Until then
     // only the window system's own events are handled (exposure, geometry,
     // activation); Qt keeps user input queued in its order, and the run loop
     // delivers it once every page exists. The first paint posts the end of
     // the wait rather than ending it at once, so that the painted frame is
     // flushed to the screen before the pages are built. No timer is needed.
-    awaitingFirstFrame_ = true;
-    firstFrameShown_ = false;
-    while (!firstFrameShown_)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    awaitingFirstFrame_ = false;
+    // A main window that is minimised paints nothing until it is restored:
+    // then the pages are built at once, so that a close from the task bar
+    // is not held back.
+    if (!later_.empty() && !mainForm_->isMinimized()) {
+        awaitingFirstFrame_ = true;
+        firstFrameShown_ = false;
+        while (!firstFrameShown_)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        awaitingFirstFrame_ = false;
+    }
     createLaterForms();
 }
 
@@ -112,9 +116,6 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event)
     if (awaitingFirstFrame_ && watched->isWidgetType()) {
         const auto type = event->type();
         auto* widget = static_cast<QWidget*>(watched);
-        // A main window that starts minimised paints nothing until it is
-        // restored; its pages are built at once, so that a close from the
-        // task bar is not held back.
         const bool painted = type == QEvent::Paint && widget->window() == mainForm_;
         const bool minimised = type == QEvent::WindowStateChange && widget == mainForm_ && mainForm_->isMinimized();
         if (painted || minimised) {
