@@ -40,7 +40,7 @@ public:
     // Shows the main window; once its first frame is on the screen, creates
     // the pages of CreateFormLater. Keys, clicks and closes that arrive
     // meanwhile wait, in their order, for the run loop. Run begins with it;
-    // calling it again does nothing new.
+    // called again, it only shows the main window again.
     void ShowMainForm();
 
     // Shows the main window and handles events until the program is told to
