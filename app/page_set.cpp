@@ -20,10 +20,11 @@ void installCzechTranslation(QApplication& qt)
 void createPages(toolkit::TApplication& application)
 {
     application.CreateForm(Form1);
-    application.CreateForm(Form2);
-    application.CreateForm(Form3);
-    application.CreateForm(Form4);
-    application.CreateForm(Form5);
+    // The student sees none of these before the main page is on the screen.
+    application.CreateFormLater(Form2);
+    application.CreateFormLater(Form3);
+    application.CreateFormLater(Form4);
+    application.CreateFormLater(Form5);
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // The program's start-up: the application object, Qt's own texts in Czech,
 // and the five pages created once, in their order, all hidden. The main
-// page, created first, is the main window.
+// page, created first, is the main window; the other four are created right
+// after its first frame is on the screen, before any input is handled.
 #include "../toolkit/tapplication.h"
 
 class QApplication;
@@ -11,7 +12,8 @@ namespace app {
 // Qt's own strings (context menus, for instance) in Czech, whatever the locale.
 void installCzechTranslation(QApplication& qt);
 
-// Creates Form1 to Form5 through `application`.
+// Creates Form1 through `application` and queues Form2 to Form5 for
+// TApplication::ShowMainForm.
 void createPages(toolkit::TApplication& application);
 
 }  // namespace app

@@ -231,7 +231,7 @@ int main(int argc, char** argv)
         toolkit::TApplication application;
         application.Initialize();
         app::createPages(application);
-        application.MainForm()->Show();
+        application.ShowMainForm();
         settle();
 
         benchmark::Initialize(&argc, argv);

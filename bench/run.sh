@@ -8,7 +8,7 @@
 #    (11 unless RUNS says otherwise), and timed from the spawn until their teal
 #    first shows on the screen; the medians of both, of their peak resident
 #    memory, and the ratios program / bare window are printed against the
-#    goal: within 1.10 for time and 1.15 for memory;
+#    goal: within 1.05 for time and 1.10 for memory;
 # 3. where the start-up time goes: the steps of both start-ups, each timed
 #    (bench/startup_phases.cpp), median of PHASE_RUNS runs (5 unless said).
 set -eu
@@ -124,8 +124,8 @@ awk -v b="$bare_kib" -v p="$program_kib" 'BEGIN { printf "  peak memory    %-14s
 awk -v b="$bare_cpu" -v p="$program_cpu" 'BEGIN { printf "  processor      %-14s %-14s %.2f   (user + system of the whole run; less swayed by other load)\n", b " ms", p " ms", p / b }'
 awk -v bt="$bare_ms" -v pt="$program_ms" -v bm="$bare_kib" -v pm="$program_kib" 'BEGIN {
   t = pt / bt; m = pm / bm
-  printf "  goal: within 1.10 for time and 1.15 for memory: time %s, memory %s\n",
-    (t <= 1.10 ? "within" : "ABOVE"), (m <= 1.15 ? "within" : "ABOVE")
+  printf "  goal: within 1.05 for time and 1.10 for memory: time %s, memory %s\n",
+    (t <= 1.05 ? "within" : "ABOVE"), (m <= 1.10 ? "within" : "ABOVE")
 }'
 
 echo
@@ -145,7 +145,7 @@ while [ "$round" -le "$phase_runs" ]; do
   phase_once bare --bare
   phase_once program
   phase_once split --split
-  phase_once main_first --main-page-first
+  phase_once all_first --all-pages-first
   round=$((round + 1))
 done
 # For each variant, every step's median over the runs, in the order the steps come.
@@ -157,12 +157,12 @@ phase_medians() {
                med = (m % 2) ? x[(m + 1) / 2] : (x[m / 2] + x[m / 2 + 1]) / 2
                printf "    %-36s %7.1f\n", s, med } }' "$1"
 }
-for variant in bare program split main_first; do
+for variant in bare program split all_first; do
   case "$variant" in
     bare) echo "  bare window (startup_phases --bare):" ;;
     program) echo "  the program's steps (startup_phases):" ;;
     split) echo "  the same, first-time work split out (startup_phases --split):" ;;
-    main_first) echo "  what-if: only the main page built before the first paint (startup_phases --main-page-first):" ;;
+    all_first) echo "  for comparison, the earlier order: all five pages before the first paint (startup_phases --all-pages-first):" ;;
   esac
   phase_medians "$work/$variant.phases"
 done

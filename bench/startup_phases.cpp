@@ -1,29 +1,25 @@
 // Where the start-up time goes: the program's start-up steps as app/main.cpp
 // takes them (or, with --bare, those of bench/bare_window.cpp), each timed,
-// up to the first paint of the window. Meant to be started by first_paint,
-// which passes the moment of the spawn in FIRST_PAINT_SPAWN_NS; then the
-// first step, "exec to main", is the loading of the executable and its
-// libraries. Prints one "phase <name> <ms>" line per step on standard error
-// once the window is painted, then waits to be ended.
+// up to the first paint of the window and, for the program, the pages built
+// after it. Meant to be started by first_paint, which passes the moment of
+// the spawn in FIRST_PAINT_SPAWN_NS; then the first step, "exec to main", is
+// the loading of the executable and its libraries. Prints one
+// "phase <name> <ms>" line per step on standard error, then waits to be
+// ended.
 //
-// With --split, what the first pages do for the first time is done ahead, as
-// steps of their own: the style and a first push button, the fonts of the
+// With --split, what the first page does for the first time is done ahead,
+// as steps of their own: the style and a first push button, the fonts of the
 // pages, the pictures, and a first multi-line text box.
 //
-// With --main-page-first (a what-if, not what the program does), only the
-// main page is built before the first paint; the other four follow it.
+// With --all-pages-first (the earlier order, for comparison), all five pages
+// are built before the main page is shown.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QFontMetrics>
-#include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <functional>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -35,7 +31,6 @@
 #include "../app/page_set.h"
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
-#include "../exercise/picture_catalogue.h"
 #include "../exercise/picture_frame.h"
 #include "../exercises/Unit5.h"
 #include "../toolkit/palette.h"
@@ -80,19 +75,18 @@ private:
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(Phases& phases) : phases_(phases) {}
-    // Runs once the first paint is reported.
-    std::function<void()> then;
+    // Print the phases as soon as the first paint is seen (else the caller does).
+    bool printAtFirstPaint = true;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [this] {
+            QMetaObject::invokeMethod(this, [this] {
                 phases_.done("show to first paint");
-                phases_.print();
-                if (then) then();
-            });
+                if (printAtFirstPaint) phases_.print();
+            }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -110,7 +104,7 @@ int main(int argc, char** argv)
     phases.spawnedAt(qEnvironmentVariableIsSet("FIRST_PAINT_SPAWN_NS") ? qgetenv("FIRST_PAINT_SPAWN_NS").toLongLong() : 0);
     const bool bare = argc > 1 && std::string(argv[1]) == "--bare";
     const bool split = argc > 1 && std::string(argv[1]) == "--split";
-    const bool mainPageFirst = argc > 1 && std::string(argv[1]) == "--main-page-first";
+    const bool allPagesFirst = argc > 1 && std::string(argv[1]) == "--all-pages-first";
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     phases.done("QApplication");
@@ -142,42 +136,34 @@ int main(int argc, char** argv)
         }
         phases.done("style, first push button");
         int height = 0;
-        for (const int pixels : {11, 13, 15, 16, 19, 32})
-            for (const bool bold : {false, true}) height += QFontMetrics(toolkit::pageFont(pixels, bold)).height();
+        for (const int pixels : {11, 15, 19, 32}) height += QFontMetrics(toolkit::pageFont(pixels)).height();
         (void)height;
-        phases.done("page fonts (6 sizes x 2 weights)");
-        for (const exercise::PictureInfo& info : exercise::pictureCatalogue())
-            (void)exercise::picturePixmap(QString::fromUtf8(info.id.data(), static_cast<qsizetype>(info.id.size())));
-        phases.done("pictures (17)");
-        {
-            QPlainTextEdit memo(QStringLiteral("text"));
-            memo.setFont(toolkit::pageFont());
-        }
-        phases.done("first multi-line text box");
+        phases.done("main page fonts (4 sizes)");
+        (void)exercise::picturePixmap(QStringLiteral("LogoStrip"));
+        phases.done("logo picture");
     }
-    application.CreateForm(Form1);
-    phases.done("create Form1");
-    if (mainPageFirst) {
+    firstPaint.printAtFirstPaint = false;
+    if (allPagesFirst) {
+        application.CreateForm(Form1);
+        phases.done("create Form1");
+        application.CreateForm(Form2);
+        phases.done("create Form2");
+        application.CreateForm(Form3);
+        phases.done("create Form3");
+        application.CreateForm(Form4);
+        phases.done("create Form4");
+        application.CreateForm(Form5);
+        phases.done("create Form5");
         application.MainForm()->Show();
         phases.done("show()");
-        firstPaint.then = [&application] {
-            application.CreateForm(Form2);
-            application.CreateForm(Form3);
-            application.CreateForm(Form4);
-            application.CreateForm(Form5);
-        };
+        firstPaint.printAtFirstPaint = true;
         return QApplication::exec();
     }
-    application.CreateForm(Form2);
-    phases.done("create Form2");
-    application.CreateForm(Form3);
-    phases.done("create Form3");
-    application.CreateForm(Form4);
-    phases.done("create Form4");
-    application.CreateForm(Form5);
-    phases.done("create Form5");
-    // As TApplication::Run: the main page shown, then the loop.
-    application.MainForm()->Show();
-    phases.done("show()");
+    // As app/main.cpp and TApplication::Run.
+    app::createPages(application);
+    phases.done("create Form1 (the others queued)");
+    application.ShowMainForm();
+    phases.done("Form2 to Form5, after the first paint");
+    phases.print();
     return QApplication::exec();
 }

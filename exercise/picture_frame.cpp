@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 
 #include "picture_catalogue.h"
@@ -24,7 +25,13 @@ const QPixmap& picturePixmap(const QString& id)
 {
     static QHash<QString, QPixmap> loaded;
     auto found = loaded.find(id);
-    if (found == loaded.end()) found = loaded.insert(id, QPixmap(QStringLiteral(":/pictures/%1.png").arg(id)));
+    if (found == loaded.end()) {
+        // Qt's own PNG reader, at once: left to guess, Qt would first load
+        // every image plugin to ask it about the file.
+        QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(id), "png");
+        reader.setAutoDetectImageFormat(false);
+        found = loaded.insert(id, QPixmap::fromImage(reader.read()));
+    }
     return *found;
 }
 

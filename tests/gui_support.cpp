@@ -15,11 +15,11 @@ void ProgramTest::SetUp()
     application = std::make_unique<toolkit::TApplication>();
     application->Initialize();
     app::createPages(*application);
-    application->MainForm()->Show();
+    application->ShowMainForm();
     QApplication::processEvents();
 }
 
-void ProgramTest::TearDown()
+void destroyProgram(std::unique_ptr<toolkit::TApplication>& application)
 {
     for (toolkit::TForm** form : {reinterpret_cast<toolkit::TForm**>(&Form1), reinterpret_cast<toolkit::TForm**>(&Form2),
                                   reinterpret_cast<toolkit::TForm**>(&Form3), reinterpret_cast<toolkit::TForm**>(&Form4),
@@ -29,6 +29,11 @@ void ProgramTest::TearDown()
     }
     application.reset();
     toolkit::Application = nullptr;
+}
+
+void ProgramTest::TearDown()
+{
+    destroyProgram(application);
     QApplication::processEvents();
 }
 

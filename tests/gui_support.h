@@ -36,6 +36,10 @@ protected:
     std::unique_ptr<toolkit::TApplication> application;
 };
 
+// Destroys whatever pages exist and the application object, as the end of
+// the run loop does, so the next test starts afresh.
+void destroyProgram(std::unique_ptr<toolkit::TApplication>& application);
+
 // A control of a page by its name, or a test failure.
 template <class Control>
 Control* named(toolkit::TForm* page, const char* name)

@@ -54,6 +54,7 @@ private:
         toolkit::TApplication application;
         application.Initialize();
         app::createPages(application);
+        application.ShowMainForm();  // every page exists before the first action
         ++streams_;
         radioEverChecked_ = false;
         ended_ = false;

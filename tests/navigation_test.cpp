@@ -157,7 +157,7 @@ TEST_F(Ending, EnterOrSpaceAtStartPressesKonec)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         if (!Form1) {
             app::createPages(*application);
-            application->MainForm()->Show();
+            application->ShowMainForm();
         }
         EXPECT_EQ(runUntil([key] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form1->focusWidget(), key); }), 0);
         EXPECT_EQ(Form1, nullptr);
@@ -169,7 +169,7 @@ TEST_F(Ending, ClosingAnyPageThroughItsFrameEndsTheProgram)
     for (int number = 1; number <= 5; ++number) {
         if (!Form1) {
             app::createPages(*application);
-            application->MainForm()->Show();
+            application->ShowMainForm();
         }
         toolkit::TForm* target = page(number);
         EXPECT_EQ(runUntil([target] {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QWidget>
 
 #include "palette.h"
 #include "tform.h"
@@ -46,10 +47,50 @@ void TApplication::adopt(TForm* form, std::function<void()> forget)
     forms_.emplace_back(form, std::move(forget));
 }
 
+void TApplication::ShowMainForm()
+{
+    if (!mainForm_) {
+        createLaterForms();
+        return;
+    }
+    mainForm_->Show();
+    // The other pages wait for the main window's first frame. Until then
+    // only the window system's own events are handled (exposure, geometry,
+    // activation); Qt keeps user input queued in its order, and the run loop
+    // delivers it once every page exists. The first paint posts the end of
+    // the wait rather than ending it at once, so that the painted frame is
+    // flushed to the screen before the pages are built. No timer is needed.
+    // A main window that is minimised paints nothing until it is restored:
+    // then the pages are built at once, so that a close from the task bar
+    // is not held back.
+    if (!later_.empty() && !mainForm_->isMinimized()) {
+        awaitingFirstFrame_ = true;
+        firstFrameShown_ = false;
+        while (!firstFrameShown_)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        awaitingFirstFrame_ = false;
+    }
+    createLaterForms();
+}
+
+void TApplication::createLaterForms()
+{
+    const auto creators = std::move(later_);
+    later_.clear();
+    if (creators.empty()) return;
+    // A multi-line text box lays out its first, still empty text in the
+    // application's font before it takes its page's: with the page font as
+    // the default meanwhile, no face but the pages' own is ever loaded.
+    const QFont standard = QApplication::font();
+    QApplication::setFont(pageFont());
+    for (const auto& create : creators) create();
+    QApplication::setFont(standard);
+}
+
 int TApplication::Run()
 {
     terminated_ = false;
-    if (mainForm_) mainForm_->Show();
+    ShowMainForm();
     QApplication::exec();
     // Every page is destroyed once the loop has ended, the last created first.
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
@@ -102,6 +143,16 @@ bool forHiddenPage(QObject* receiver)
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::LocaleChange) readRegionalSettings();
+    if (awaitingFirstFrame_ && watched->isWidgetType()) {
+        const auto type = event->type();
+        auto* widget = static_cast<QWidget*>(watched);
+        const bool painted = type == QEvent::Paint && widget->window() == mainForm_;
+        const bool minimised = type == QEvent::WindowStateChange && widget == mainForm_ && mainForm_->isMinimized();
+        if (painted || minimised) {
+            awaitingFirstFrame_ = false;
+            QMetaObject::invokeMethod(this, [this] { firstFrameShown_ = true; }, Qt::QueuedConnection);
+        }
+    }
     // Every move between pages starts from the page the student sees: a page
     // no longer visible ignores what was queued for it.
     if (isInput(event->type()) && forHiddenPage(watched)) return true;

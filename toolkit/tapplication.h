@@ -2,6 +2,11 @@
 // The application object: creates the pages, runs the one event loop and
 // knows the regional decimal separator. The first page created is the main
 // window, the one the loop shows and whose closing ends the program.
+//
+// Pages the student cannot see at start may be created just after the main
+// window's first frame is on the screen (CreateFormLater): the window opens
+// as soon as the main page alone is built, and every page exists before the
+// first key or click is handled.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -24,6 +29,19 @@ public:
         instance = new Form;
         adopt(instance, [&instance] { instance = nullptr; });
     }
+    // Creates the page, in the order of the calls, once ShowMainForm has put
+    // the main window's first frame on the screen.
+    template <class Form>
+    void CreateFormLater(Form*& instance)
+    {
+        later_.emplace_back([this, &instance] { CreateForm(instance); });
+    }
+
+    // Shows the main window; once its first frame is on the screen, creates
+    // the pages of CreateFormLater. Keys, clicks and closes that arrive
+    // meanwhile wait, in their order, for the run loop. Run begins with it;
+    // called again, it only shows the main window again.
+    void ShowMainForm();
 
     // Shows the main window and handles events until the program is told to
     // end; returns the exit status.
@@ -43,9 +61,13 @@ protected:
 private:
     void adopt(TForm* form, std::function<void()> forget);
     void readRegionalSettings();
+    void createLaterForms();
 
     TForm* mainForm_ = nullptr;
     std::vector<std::pair<TForm*, std::function<void()>>> forms_;
+    std::vector<std::function<void()>> later_;
+    bool awaitingFirstFrame_ = false;
+    bool firstFrameShown_ = false;
     std::string separator_ = ".";
     bool terminated_ = false;
 };
