@@ -18,6 +18,7 @@ if [ $# -ne 1 ]; then
   exit 2
 fi
 build="$(cd "$1" && pwd)"
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 bench="$build/bench"
 program="$build/opravitelnost"
 runs="${RUNS:-11}"
@@ -55,7 +56,8 @@ echo "== Page engine (median and CV of 5 repetitions) =="
 google_benchmark "$bench/page_benchmarks"
 echo
 echo "== Pages, offscreen platform (median and CV of 5 repetitions) =="
-QT_QPA_PLATFORM=offscreen LANG=cs_CZ.UTF-8 LC_ALL= LC_NUMERIC= google_benchmark "$bench/page_gui_benchmarks"
+# A screen large enough for every page at its designed place and size.
+QT_QPA_PLATFORM="offscreen:configfile=$source_dir/tests/large_screen.json" LANG=cs_CZ.UTF-8 LC_ALL= LC_NUMERIC= google_benchmark "$bench/page_gui_benchmarks"
 echo
 
 echo "== Start-up: spawn until the teal first shows (Xvfb :95, $runs runs each) =="
