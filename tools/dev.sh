@@ -9,7 +9,7 @@ what="${1:-run}"
 
 build_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra"
-test_packages="libgtest-dev xvfb xauth desktop-file-utils strace"
+test_packages="libgtest-dev xvfb xauth desktop-file-utils strace dpkg-dev file lintian appstream"
 bench_packages="libbenchmark-dev xvfb xauth"
 
 case "$what" in
