@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "palette.h"
+#include "platform.h"
 #include "tform.h"
 
 namespace toolkit {
@@ -37,6 +38,7 @@ void TApplication::Initialize()
     qApp->setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     loadFonts();
+    watchRegionalSettings();
     readRegionalSettings();
 }
 
