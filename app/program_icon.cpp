@@ -6,10 +6,8 @@
 
 namespace app {
 
-namespace {
-
 // Drawn in the 64 x 64 units of the SVG and scaled to `size`.
-QPixmap drawIcon(int size)
+QPixmap drawProgramIcon(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -36,12 +34,10 @@ QPixmap drawIcon(int size)
     return pixmap;
 }
 
-}  // namespace
-
 QIcon programIcon()
 {
     QIcon icon;
-    icon.addPixmap(drawIcon(64));  // smaller sizes are scaled from it when asked for
+    icon.addPixmap(drawProgramIcon(64));  // smaller sizes are scaled from it when asked for
     return icon;
 }
 

@@ -7,7 +7,10 @@ build="$1"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
-for file in bin/opravitelnost share/applications/opravitelnost.desktop share/icons/hicolor/scalable/apps/opravitelnost.svg; do
+for file in bin/opravitelnost share/applications/opravitelnost.desktop \
+    share/icons/hicolor/scalable/apps/opravitelnost.svg share/icons/hicolor/48x48/apps/opravitelnost.png \
+    share/metainfo/org.example.opravitelnost.metainfo.xml share/man/man1/opravitelnost.1.gz \
+    share/doc/opravitelnost/copyright share/doc/opravitelnost/changelog.gz; do
   [ -f "$scratch/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$scratch/usr/share/applications/opravitelnost.desktop"

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "platform.h"
+
 namespace toolkit {
 
 namespace {
@@ -48,6 +50,10 @@ QFont pageFont(int pixels, bool bold)
     return font;
 }
 
-void loadFonts() { (void)chosenFamily(); }
+void loadFonts()
+{
+    registerEmbeddedFaces();
+    (void)chosenFamily();
+}
 
 }  // namespace toolkit

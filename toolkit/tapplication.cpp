@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "palette.h"
+#include "platform.h"
 #include "tform.h"
 
 namespace toolkit {
@@ -38,6 +39,7 @@ void TApplication::Initialize()
     qApp->setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     loadFonts();
+    watchRegionalSettings();
     readRegionalSettings();
 }
 

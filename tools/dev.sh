@@ -1,22 +1,25 @@
 #!/bin/sh
 # Set-up, build and run on Debian: installs whatever is missing, configures,
-# builds, then starts the program ("run"), runs every test headless ("test")
-# or runs the benchmarks ("bench").
-#   sh tools/dev.sh run | test | bench
+# builds, then starts the program ("run"), runs every test headless ("test"),
+# runs the benchmarks ("bench") or builds the Windows program and runs it
+# under Wine ("windows").
+#   sh tools/dev.sh run | test | bench | windows
 set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
 
 build_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra"
-test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox python3 python3-xlib"
+test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox python3 python3-xlib dpkg-dev file lintian appstream"
 bench_packages="libbenchmark-dev xvfb xauth"
+windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb python3-xlib locales"
 
 case "$what" in
   run) wanted="$build_packages" ;;
   test) wanted="$build_packages $test_packages" ;;
   bench) wanted="$build_packages $test_packages $bench_packages" ;;
-  *) echo "usage: sh tools/dev.sh run|test|bench" >&2; exit 2 ;;
+  windows) wanted="$build_packages $windows_packages" ;;
+  *) echo "usage: sh tools/dev.sh run|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=""
@@ -56,5 +59,14 @@ case "$what" in
   bench)
     configure_and_build build -DOPRAVITELNOST_TESTS=OFF -DOPRAVITELNOST_BENCHMARKS=ON
     sh bench/run.sh build
+    ;;
+  windows)
+    # Qt for Windows is built once into the cache (about an hour), then reused.
+    qt="$(sh tools/windows/build-qt.sh | tail -n 1)"
+    configure_and_build build-windows -DCMAKE_BUILD_TYPE=Release -DOPRAVITELNOST_TESTS=OFF \
+      -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake"
+    ls -l build-windows/opravitelnost.exe
+    /usr/bin/python3 tools/windows/wine_run.py build-windows/opravitelnost.exe
     ;;
 esac

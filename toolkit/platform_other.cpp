@@ -1,0 +1,8 @@
+#include "platform.h"
+
+namespace toolkit {
+
+void registerEmbeddedFaces() {}
+void watchRegionalSettings() {}
+
+}  // namespace toolkit

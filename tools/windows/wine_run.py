@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""Runs the Windows program under Wine on a private Xvfb and drives it from
+outside, as a student would, through XTEST clicks:
+
+  - the main page shows (Form1, its teal face);
+  - exercise 1 is solved by clicks: every group reads SPRÁVNĚ (green) and
+    none ŠPATNĚ (red), and the result line is the one expected under a Czech
+    locale, "0,0502 [1/hodina]", compared pixel for pixel with
+    tools/windows/expected-result-cs.png;
+  - Konec ends the program with exit status 0.
+
+  wine_run.py PROGRAM.exe [--write-expected]
+
+Wine gets its own prefix in the cache folder and a Czech locale compiled
+there (LOCPATH), so nothing of the machine's set-up changes. Screenshots of
+every step land in build-windows/wine-run/.
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+from Xlib import X, display as xdisplay
+from Xlib.ext import xtest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EXPECTED = os.path.join(HERE, "expected-result-cs.png")
+CACHE = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "opravitelnost")
+WINE = "/usr/lib/wine/wine64"
+
+# Client-area positions from the pages' control tables: (left, top, width, height).
+FORM1_EXERCISES = (264, 152, 137, 65)   # "Příklady k procvičení"
+FORM1_END = (264, 232, 137, 57)         # "Konec"
+FORM2_EXERCISE1 = (16, 56, 17, 17)      # RadioButton1
+FORM2_OPEN = (384, 408, 145, 57)        # "Řešení příkladu"
+FORM3_RIGHT_BOXES = [(192, 136, 17, 17), (400, 152, 17, 17), (456, 248, 17, 17), (200, 328, 17, 17)]
+FORM3_CHECK = (464, 424, 137, 33)       # "Kontrola řešení příkladu"
+FORM3_BACK_TO_MAIN = (760, 424, 137, 33)
+FORM3_RIGHT = [(504, 136, 59, 13), (504, 156, 59, 13), (832, 240, 59, 13), (832, 320, 59, 13)]
+FORM3_WRONG = [(584, 136, 50, 13), (584, 156, 50, 13), (834, 262, 50, 13), (832, 344, 50, 13)]
+FORM3_RESULT_LINE = (24, 404, 420, 20)  # "Intenzita obnov = " and its value
+TEAL, LIME, RED = (0, 128, 128), (0, 255, 0), (255, 0, 0)
+
+
+class Failure(Exception):
+    pass
+
+
+def write_png(path, width, height, rgb):
+    rows = b"".join(b"\0" + rgb[y * width * 3:(y + 1) * width * 3] for y in range(height))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                  + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def read_png(path):
+    """Reads the 8-bit RGB PNG files write_png makes (filter 0 on every row)."""
+    with open(path, "rb") as source:
+        data = source.read()
+    pos, width, height, idat = 8, 0, 0, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 3 + 1
+    return width, height, b"".join(raw[y * stride + 1:(y + 1) * stride] for y in range(height))
+
+
+class Screen:
+    def __init__(self, name):
+        self.d = xdisplay.Display(name)
+        self.root = self.d.screen().root
+
+    def window(self, title):
+        for child in self.root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+                if attributes.map_state == X.IsViewable and child.get_wm_name() == title:
+                    return child
+            except Exception:
+                continue
+        return None
+
+    def wait_window(self, title, timeout=60):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.window(title)
+            if found:
+                time.sleep(1.0)  # let the first paint land
+                return found
+            time.sleep(0.2)
+        raise Failure(f"window {title} did not show within {timeout} s")
+
+    def origin(self, window):
+        """The screen position of the window's client area: under Wine without
+        a window manager the X window is the client area itself."""
+        place = window.translate_coords(self.root, 0, 0)
+        return -place.x, -place.y
+
+    def grab(self, x, y, width, height):
+        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        bgrx = image.data
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
+        return bytes(rgb)
+
+    def click(self, window, rect):
+        ox, oy = self.origin(window)
+        x, y = ox + rect[0] + rect[2] // 2, oy + rect[1] + rect[3] // 2
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+        time.sleep(0.1)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+        time.sleep(0.4)
+
+
+def count(rgb, colour):
+    target = bytes(colour)
+    return sum(1 for i in range(0, len(rgb), 3) if rgb[i:i + 3] == target)
+
+
+def czech_locale(folder):
+    """A compiled cs_CZ.UTF-8 for Wine, which takes the user's locale from it."""
+    target = os.path.join(folder, "cs_CZ.UTF-8")
+    if not os.path.isdir(target):
+        os.makedirs(folder, exist_ok=True)
+        subprocess.run(["localedef", "-i", "cs_CZ", "-f", "UTF-8", target], check=True, capture_output=True)
+    return folder
+
+
+def run(program, write_expected):
+    shots = os.path.join(os.path.dirname(os.path.abspath(program)), "wine-run")
+    os.makedirs(shots, exist_ok=True)
+    number = 99
+    while os.path.exists(f"/tmp/.X{number}-lock"):
+        number += 1
+    display = f":{number}"
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    environment = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(CACHE, "wine"), WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=", LOCPATH=czech_locale(os.path.join(CACHE, "locale")),
+                       LANG="cs_CZ.UTF-8", LC_ALL="cs_CZ.UTF-8")
+    environment.pop("QT_QPA_PLATFORM", None)
+    wine = None
+    try:
+        for _ in range(50):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                break
+            time.sleep(0.1)
+        subprocess.run([WINE, "wineboot", "-i"], env=environment, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        screen = Screen(display)
+        wine = subprocess.Popen([WINE, os.path.abspath(program)], env=environment,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+        def shot(window, name, size):
+            x, y = screen.origin(window)
+            rgb = screen.grab(x, y, *size)
+            write_png(os.path.join(shots, name), size[0], size[1], rgb)
+            return rgb
+
+        form1 = screen.wait_window("Form1", timeout=120)
+        main_page = shot(form1, "1-main-page.png", (696, 480))
+        if count(main_page, TEAL) < 696 * 480 // 2:
+            raise Failure("the main page does not show its teal face")
+        print("main page shows")
+
+        screen.click(form1, FORM1_EXERCISES)
+        form2 = screen.wait_window("Form2")
+        screen.click(form2, FORM2_EXERCISE1)
+        screen.click(form2, FORM2_OPEN)
+        form3 = screen.wait_window("Form3")
+        for box in FORM3_RIGHT_BOXES:
+            screen.click(form3, box)
+        screen.click(form3, FORM3_CHECK)
+        shot(form3, "2-exercise1-solved.png", (929, 496))
+        ox, oy = screen.origin(form3)
+        for right, wrong in zip(FORM3_RIGHT, FORM3_WRONG):
+            if count(screen.grab(ox + right[0], oy + right[1], right[2], right[3]), LIME) < 10:
+                raise Failure(f"no SPRÁVNĚ at {right}")
+            if count(screen.grab(ox + wrong[0], oy + wrong[1], wrong[2], wrong[3]), RED) > 0:
+                raise Failure(f"ŠPATNĚ at {wrong}")
+        left, top, width, height = FORM3_RESULT_LINE
+        result = screen.grab(ox + left, oy + top, width, height)
+        write_png(os.path.join(shots, "3-result-line.png"), width, height, result)
+        if write_expected:
+            write_png(EXPECTED, width, height, result)
+            print(f"wrote {EXPECTED}: look at it before committing")
+        elif not os.path.exists(EXPECTED):
+            raise Failure("tools/windows/expected-result-cs.png is missing: run with --write-expected, "
+                          "look at the picture and commit it")
+        elif read_png(EXPECTED) != (width, height, result):
+            raise Failure("the result line differs from tools/windows/expected-result-cs.png "
+                          f"(this run's is {shots}/3-result-line.png)")
+        print('exercise 1 solved by clicks: every group SPRÁVNĚ, "0,0502 [1/hodina]"')
+
+        screen.click(form3, FORM3_BACK_TO_MAIN)
+        form1 = screen.wait_window("Form1")
+        screen.click(form1, FORM1_END)
+        status = wine.wait(timeout=30)
+        if status != 0:
+            raise Failure(f"Konec ended the program with status {status}")
+        print("Konec ends it with status 0")
+        return 0
+    except (Failure, subprocess.TimeoutExpired) as problem:
+        print(f"wine run failed: {problem}", file=sys.stderr)
+        if wine and wine.poll() is not None and wine.stdout:
+            sys.stderr.write(wine.stdout.read().decode(errors="replace"))
+        return 1
+    finally:
+        if wine and wine.poll() is None:
+            wine.kill()
+        subprocess.run(["/usr/lib/wine/wineserver64", "-k"], env=environment,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] != "--write-expected"):
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(run(sys.argv[1], len(sys.argv) == 3))
