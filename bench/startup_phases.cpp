@@ -36,9 +36,9 @@
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
 #include "../exercise/picture_catalogue.h"
-#include "../exercise/picture_frame.h"
 #include "../exercises/Unit5.h"
 #include "../toolkit/palette.h"
+#include "../toolkit/picture_frame.h"
 #include "../toolkit/tapplication.h"
 #include "bare_window.h"
 
@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         (void)height;
         phases.done("page fonts (6 sizes x 2 weights)");
         for (const exercise::PictureInfo& info : exercise::pictureCatalogue())
-            (void)exercise::picturePixmap(QString::fromUtf8(info.id.data(), static_cast<qsizetype>(info.id.size())));
+            (void)toolkit::picturePixmap(QString::fromUtf8(info.id.data(), static_cast<qsizetype>(info.id.size())));
         phases.done("pictures (17)");
         {
             QPlainTextEdit memo(QStringLiteral("text"));

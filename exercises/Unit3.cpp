@@ -1,6 +1,6 @@
 #include "Unit3.h"
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "exercise1.h"
 
 using namespace toolkit;

@@ -1,6 +1,6 @@
 #include "Unit4.h"
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "exercise2.h"
 
 using namespace toolkit;

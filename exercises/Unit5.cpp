@@ -1,6 +1,6 @@
 #include "Unit5.h"
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "exercise3.h"
 
 using namespace toolkit;

@@ -6,6 +6,7 @@
 
 #include "../app/Unit1.h"
 #include "../app/Unit2.h"
+#include "../app/picture_names.h"
 #include "../toolkit/tapplication.h"
 
 using namespace toolkit;
@@ -27,6 +28,7 @@ TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow>
     bind(Button1, "Button1", &TExerciseForm::Button1Click);
 
     Memo1->setAccessibleName(Label1->text());
+    app::namePictureFrames(*this);
     int row = 0;
     for (const exercise::ChoiceGroup& group : description.groups) {
         GroupView view;

@@ -13,7 +13,7 @@
 #include "../toolkit/controls.h"
 #include "../toolkit/tform.h"
 
-namespace exercise { class PictureFrame; }
+namespace toolkit { class TImage; }
 
 // Texts and fonts the three exercise pages' control tables share.
 namespace exercise_page {
@@ -51,7 +51,7 @@ inline constexpr Font kBoxFont = toolkit::kPageFont;
     toolkit::TCheckBox* CheckBox##n = nullptr; \
     void CheckBox##n##Click(toolkit::TObject*) { GroupRule(CheckBox##n); }
 #define EXERCISE_LABEL(n) toolkit::TLabel* Label##n = nullptr;
-#define EXERCISE_IMAGE(n) exercise::PictureFrame* Image##n = nullptr;
+#define EXERCISE_IMAGE(n) toolkit::TImage* Image##n = nullptr;
 // Binding by name, inside the page's constructor.
 #define BIND_CHECKBOX(n) bind(CheckBox##n, "CheckBox" #n, &std::remove_reference_t<decltype(*this)>::CheckBox##n##Click);
 #define BIND_LABEL(n) bind(Label##n, "Label" #n);

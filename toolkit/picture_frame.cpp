@@ -4,16 +4,14 @@
 #include <QHash>
 #include <QPainter>
 
-#include "picture_catalogue.h"
-
-namespace exercise {
+namespace toolkit {
 
 namespace {
 
-// Screen readers see a picture frame as a graphic named by what it shows.
+// Screen readers see a picture frame as a graphic.
 QAccessibleInterface* accessiblePicture(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(PictureFrame::staticMetaObject.className()) && object->isWidgetType())
+    if (className == QLatin1String(TImage::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
@@ -28,7 +26,7 @@ const QPixmap& picturePixmap(const QString& id)
     return *found;
 }
 
-PictureFrame::PictureFrame(QWidget* parent, const toolkit::ControlRow& row)
+TImage::TImage(QWidget* parent, const ControlRow& row)
     : QWidget(parent), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
 {
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
@@ -36,13 +34,12 @@ PictureFrame::PictureFrame(QWidget* parent, const toolkit::ControlRow& row)
     setFocusPolicy(Qt::NoFocus);
     static const bool factoryInstalled = (QAccessible::installFactory(accessiblePicture), true);
     (void)factoryInstalled;
-    if (const auto info = findPicture(row.text)) setAccessibleName(QString::fromUtf8(info->text.data(), static_cast<qsizetype>(info->text.size())));
 }
 
-void PictureFrame::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture());
 }
 
-}  // namespace exercise
+}  // namespace toolkit

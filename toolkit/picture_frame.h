@@ -1,0 +1,34 @@
+#pragma once
+// A picture frame, the image control of a page: shows one embedded picture
+// at its own size with its top-left pixel on the frame's top-left pixel.
+// Never scaled to the frame or centred in it; every pixel drawn; where the
+// frame is larger the page shows, where it is smaller the picture is cut. No
+// border, and clicks do nothing. Screen readers see it as a graphic; the page
+// names it by what its picture shows.
+#include <QPixmap>
+#include <QWidget>
+
+#include "control_table.h"
+
+namespace toolkit {
+
+// The embedded picture of an identifier, ":/pictures/<id>.png", decoded the
+// first time it is drawn and then kept for the run: the pictures of hidden
+// pages cost nothing at start-up.
+const QPixmap& picturePixmap(const QString& id);
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const ControlRow& row);
+    QString pictureId() const { return id_; }
+    const QPixmap& picture() const { return picturePixmap(id_); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString id_;
+};
+
+}  // namespace toolkit
