@@ -90,6 +90,7 @@ private:
     template <class Control>
     Control* named(std::string_view name) const;
     void refresh();
+    void keepCaptionsOffTheirNeighbours();
     void describeForScreenReaders();
     void showOutcomeAtFocus();
 

@@ -2,7 +2,10 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -18,11 +21,33 @@ QAccessibleInterface* accessiblePicture(const QString& className, QObject* objec
 
 }  // namespace
 
-const QPixmap& picturePixmap(const QString& id)
+namespace {
+
+constexpr int kLargestRendering = 3;
+
+QPixmap renderingFor(const QString& id, qreal ratio)
+{
+    if (ratio <= 1.0) return QPixmap(QStringLiteral(":/pictures/%1.png").arg(id));
+    const int stored = std::min(kLargestRendering, static_cast<int>(std::ceil(ratio - 1e-6)));
+    QImage image(QStringLiteral(":/pictures/%1@%2x.png").arg(id).arg(stored));
+    if (!qFuzzyCompare(ratio, static_cast<qreal>(stored))) {
+        const QSizeF logical = QSizeF(image.size()) / stored;
+        image = image.convertToFormat(QImage::Format_RGB32)
+                    .scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio)
 {
     static QHash<QString, QPixmap> loaded;
-    auto found = loaded.find(id);
-    if (found == loaded.end()) found = loaded.insert(id, QPixmap(QStringLiteral(":/pictures/%1.png").arg(id)));
+    const QString key = devicePixelRatio <= 1.0 ? id : id + QStringLiteral("@%1").arg(devicePixelRatio);
+    auto found = loaded.find(key);
+    if (found == loaded.end()) found = loaded.insert(key, renderingFor(id, devicePixelRatio));
     return *found;
 }
 
@@ -39,7 +64,7 @@ TImage::TImage(QWidget* parent, const ControlRow& row)
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture());
+    painter.drawPixmap(QPointF(0, 0), picture());
 }
 
 }  // namespace toolkit
