@@ -64,26 +64,26 @@ public:
     toolkit::TLabel* Label32 = nullptr;
     toolkit::TLabel* Label33 = nullptr;
 
-    void CheckBox1Click(toolkit::TObject* Sender) { GroupRule(CheckBox1); }
-    void CheckBox2Click(toolkit::TObject* Sender) { GroupRule(CheckBox2); }
-    void CheckBox3Click(toolkit::TObject* Sender) { GroupRule(CheckBox3); }
-    void CheckBox4Click(toolkit::TObject* Sender) { GroupRule(CheckBox4); }
-    void CheckBox5Click(toolkit::TObject* Sender) { GroupRule(CheckBox5); }
-    void CheckBox6Click(toolkit::TObject* Sender) { GroupRule(CheckBox6); }
-    void CheckBox7Click(toolkit::TObject* Sender) { GroupRule(CheckBox7); }
-    void CheckBox8Click(toolkit::TObject* Sender) { GroupRule(CheckBox8); }
-    void CheckBox9Click(toolkit::TObject* Sender) { GroupRule(CheckBox9); }
-    void CheckBox10Click(toolkit::TObject* Sender) { GroupRule(CheckBox10); }
-    void CheckBox16Click(toolkit::TObject* Sender) { GroupRule(CheckBox16); }
-    void CheckBox17Click(toolkit::TObject* Sender) { GroupRule(CheckBox17); }
-    void CheckBox18Click(toolkit::TObject* Sender) { GroupRule(CheckBox18); }
-    void CheckBox19Click(toolkit::TObject* Sender) { GroupRule(CheckBox19); }
-    void CheckBox20Click(toolkit::TObject* Sender) { GroupRule(CheckBox20); }
-    void CheckBox21Click(toolkit::TObject* Sender) { GroupRule(CheckBox21); }
-    void CheckBox22Click(toolkit::TObject* Sender) { GroupRule(CheckBox22); }
-    void CheckBox23Click(toolkit::TObject* Sender) { GroupRule(CheckBox23); }
-    void CheckBox24Click(toolkit::TObject* Sender) { GroupRule(CheckBox24); }
-    void CheckBox25Click(toolkit::TObject* Sender) { GroupRule(CheckBox25); }
+    void CheckBox1Click(toolkit::TObject*) { GroupRule(CheckBox1); }
+    void CheckBox2Click(toolkit::TObject*) { GroupRule(CheckBox2); }
+    void CheckBox3Click(toolkit::TObject*) { GroupRule(CheckBox3); }
+    void CheckBox4Click(toolkit::TObject*) { GroupRule(CheckBox4); }
+    void CheckBox5Click(toolkit::TObject*) { GroupRule(CheckBox5); }
+    void CheckBox6Click(toolkit::TObject*) { GroupRule(CheckBox6); }
+    void CheckBox7Click(toolkit::TObject*) { GroupRule(CheckBox7); }
+    void CheckBox8Click(toolkit::TObject*) { GroupRule(CheckBox8); }
+    void CheckBox9Click(toolkit::TObject*) { GroupRule(CheckBox9); }
+    void CheckBox10Click(toolkit::TObject*) { GroupRule(CheckBox10); }
+    void CheckBox16Click(toolkit::TObject*) { GroupRule(CheckBox16); }
+    void CheckBox17Click(toolkit::TObject*) { GroupRule(CheckBox17); }
+    void CheckBox18Click(toolkit::TObject*) { GroupRule(CheckBox18); }
+    void CheckBox19Click(toolkit::TObject*) { GroupRule(CheckBox19); }
+    void CheckBox20Click(toolkit::TObject*) { GroupRule(CheckBox20); }
+    void CheckBox21Click(toolkit::TObject*) { GroupRule(CheckBox21); }
+    void CheckBox22Click(toolkit::TObject*) { GroupRule(CheckBox22); }
+    void CheckBox23Click(toolkit::TObject*) { GroupRule(CheckBox23); }
+    void CheckBox24Click(toolkit::TObject*) { GroupRule(CheckBox24); }
+    void CheckBox25Click(toolkit::TObject*) { GroupRule(CheckBox25); }
 };
 
 extern TForm3* Form3;

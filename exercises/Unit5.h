@@ -62,26 +62,26 @@ public:
     toolkit::TLabel* Label27 = nullptr;
     toolkit::TLabel* Label28 = nullptr;
 
-    void CheckBox1Click(toolkit::TObject* Sender) { GroupRule(CheckBox1); }
-    void CheckBox2Click(toolkit::TObject* Sender) { GroupRule(CheckBox2); }
-    void CheckBox3Click(toolkit::TObject* Sender) { GroupRule(CheckBox3); }
-    void CheckBox4Click(toolkit::TObject* Sender) { GroupRule(CheckBox4); }
-    void CheckBox5Click(toolkit::TObject* Sender) { GroupRule(CheckBox5); }
-    void CheckBox16Click(toolkit::TObject* Sender) { GroupRule(CheckBox16); }
-    void CheckBox17Click(toolkit::TObject* Sender) { GroupRule(CheckBox17); }
-    void CheckBox18Click(toolkit::TObject* Sender) { GroupRule(CheckBox18); }
-    void CheckBox19Click(toolkit::TObject* Sender) { GroupRule(CheckBox19); }
-    void CheckBox20Click(toolkit::TObject* Sender) { GroupRule(CheckBox20); }
-    void CheckBox21Click(toolkit::TObject* Sender) { GroupRule(CheckBox21); }
-    void CheckBox22Click(toolkit::TObject* Sender) { GroupRule(CheckBox22); }
-    void CheckBox23Click(toolkit::TObject* Sender) { GroupRule(CheckBox23); }
-    void CheckBox24Click(toolkit::TObject* Sender) { GroupRule(CheckBox24); }
-    void CheckBox25Click(toolkit::TObject* Sender) { GroupRule(CheckBox25); }
-    void CheckBox26Click(toolkit::TObject* Sender) { GroupRule(CheckBox26); }
-    void CheckBox27Click(toolkit::TObject* Sender) { GroupRule(CheckBox27); }
-    void CheckBox28Click(toolkit::TObject* Sender) { GroupRule(CheckBox28); }
-    void CheckBox29Click(toolkit::TObject* Sender) { GroupRule(CheckBox29); }
-    void CheckBox30Click(toolkit::TObject* Sender) { GroupRule(CheckBox30); }
+    void CheckBox1Click(toolkit::TObject*) { GroupRule(CheckBox1); }
+    void CheckBox2Click(toolkit::TObject*) { GroupRule(CheckBox2); }
+    void CheckBox3Click(toolkit::TObject*) { GroupRule(CheckBox3); }
+    void CheckBox4Click(toolkit::TObject*) { GroupRule(CheckBox4); }
+    void CheckBox5Click(toolkit::TObject*) { GroupRule(CheckBox5); }
+    void CheckBox16Click(toolkit::TObject*) { GroupRule(CheckBox16); }
+    void CheckBox17Click(toolkit::TObject*) { GroupRule(CheckBox17); }
+    void CheckBox18Click(toolkit::TObject*) { GroupRule(CheckBox18); }
+    void CheckBox19Click(toolkit::TObject*) { GroupRule(CheckBox19); }
+    void CheckBox20Click(toolkit::TObject*) { GroupRule(CheckBox20); }
+    void CheckBox21Click(toolkit::TObject*) { GroupRule(CheckBox21); }
+    void CheckBox22Click(toolkit::TObject*) { GroupRule(CheckBox22); }
+    void CheckBox23Click(toolkit::TObject*) { GroupRule(CheckBox23); }
+    void CheckBox24Click(toolkit::TObject*) { GroupRule(CheckBox24); }
+    void CheckBox25Click(toolkit::TObject*) { GroupRule(CheckBox25); }
+    void CheckBox26Click(toolkit::TObject*) { GroupRule(CheckBox26); }
+    void CheckBox27Click(toolkit::TObject*) { GroupRule(CheckBox27); }
+    void CheckBox28Click(toolkit::TObject*) { GroupRule(CheckBox28); }
+    void CheckBox29Click(toolkit::TObject*) { GroupRule(CheckBox29); }
+    void CheckBox30Click(toolkit::TObject*) { GroupRule(CheckBox30); }
 };
 
 extern TForm5* Form5;

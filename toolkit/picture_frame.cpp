@@ -19,12 +19,10 @@ QAccessibleInterface* accessiblePicture(const QString& className, QObject* objec
     return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr int kLargestRendering = 3;
 
+// The stored file for ratios 1, 2 and 3; between them the next larger one,
+// and above 3 the largest, scaled smoothly to the screen's pixels.
 QPixmap renderingFor(const QString& id, qreal ratio)
 {
     if (ratio <= 1.0) return QPixmap(QStringLiteral(":/pictures/%1.png").arg(id));
