@@ -1,7 +1,8 @@
 #include "Unit1.h"
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "Unit2.h"
+#include "picture_names.h"
 
 using namespace toolkit;
 
@@ -43,6 +44,7 @@ TForm1::TForm1() : TForm(kFrame, kControls)
     bind(Label6, "Label6");
     bind(Label7, "Label7");
     bind(Image1, "Image1");
+    app::namePictureFrames(*this);
     Label2->setVisible(false);
 }
 

@@ -5,7 +5,7 @@
 #include "../toolkit/controls.h"
 #include "../toolkit/tform.h"
 
-namespace exercise { class PictureFrame; }
+namespace toolkit { class TImage; }
 
 class TForm1 : public toolkit::TForm {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     toolkit::TLabel* Label5 = nullptr;
     toolkit::TLabel* Label6 = nullptr;
     toolkit::TLabel* Label7 = nullptr;
-    exercise::PictureFrame* Image1 = nullptr;
+    toolkit::TImage* Image1 = nullptr;
 
     void Button1Click(toolkit::TObject* Sender);
     void Button2Click(toolkit::TObject* Sender);

@@ -31,9 +31,9 @@
 #include "../app/page_set.h"
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
-#include "../exercise/picture_frame.h"
 #include "../exercises/Unit5.h"
 #include "../toolkit/palette.h"
+#include "../toolkit/picture_frame.h"
 #include "../toolkit/tapplication.h"
 #include "bare_window.h"
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         for (const int pixels : {11, 15, 19, 32}) height += QFontMetrics(toolkit::pageFont(pixels)).height();
         (void)height;
         phases.done("main page fonts (4 sizes)");
-        (void)exercise::picturePixmap(QStringLiteral("LogoStrip"));
+        (void)toolkit::picturePixmap(QStringLiteral("LogoStrip"));
         phases.done("logo picture");
     }
     firstPaint.printAtFirstPaint = false;

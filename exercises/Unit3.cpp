@@ -1,6 +1,6 @@
 #include "Unit3.h"
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "exercise1.h"
 
 using namespace toolkit;
@@ -88,7 +88,58 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3() : TExerciseForm(kFrame, kControls, exercises::exercise1())
 {
-    TFORM3_CHECKBOXES(BIND_CHECKBOX)
-    TFORM3_LABELS(BIND_LABEL)
-    TFORM3_IMAGES(BIND_IMAGE)
+    bind(Label3, "Label3");
+    bind(CheckBox1, "CheckBox1", &TForm3::CheckBox1Click);
+    bind(Image1, "Image1");
+    bind(CheckBox2, "CheckBox2", &TForm3::CheckBox2Click);
+    bind(Label6, "Label6");
+    bind(CheckBox3, "CheckBox3", &TForm3::CheckBox3Click);
+    bind(Image2, "Image2");
+    bind(CheckBox4, "CheckBox4", &TForm3::CheckBox4Click);
+    bind(Image3, "Image3");
+    bind(CheckBox5, "CheckBox5", &TForm3::CheckBox5Click);
+    bind(Image4, "Image4");
+    bind(Label15, "Label15");
+    bind(Label16, "Label16");
+    bind(Label4, "Label4");
+    bind(CheckBox6, "CheckBox6", &TForm3::CheckBox6Click);
+    bind(Image8, "Image8");
+    bind(CheckBox7, "CheckBox7", &TForm3::CheckBox7Click);
+    bind(Image7, "Image7");
+    bind(CheckBox8, "CheckBox8", &TForm3::CheckBox8Click);
+    bind(Label11, "Label11");
+    bind(CheckBox9, "CheckBox9", &TForm3::CheckBox9Click);
+    bind(Label7, "Label7");
+    bind(CheckBox10, "CheckBox10", &TForm3::CheckBox10Click);
+    bind(Label10, "Label10");
+    bind(Label17, "Label17");
+    bind(Label18, "Label18");
+    bind(Label14, "Label14");
+    bind(Image9, "Image9");
+    bind(Image12, "Image12");
+    bind(Image13, "Image13");
+    bind(Image10, "Image10");
+    bind(Image11, "Image11");
+    bind(Label21, "Label21");
+    bind(CheckBox16, "CheckBox16", &TForm3::CheckBox16Click);
+    bind(CheckBox17, "CheckBox17", &TForm3::CheckBox17Click);
+    bind(CheckBox18, "CheckBox18", &TForm3::CheckBox18Click);
+    bind(CheckBox19, "CheckBox19", &TForm3::CheckBox19Click);
+    bind(CheckBox20, "CheckBox20", &TForm3::CheckBox20Click);
+    bind(Label22, "Label22");
+    bind(Label23, "Label23");
+    bind(Image15, "Image15");
+    bind(Image17, "Image17");
+    bind(Image18, "Image18");
+    bind(Image14, "Image14");
+    bind(Image16, "Image16");
+    bind(Label24, "Label24");
+    bind(CheckBox21, "CheckBox21", &TForm3::CheckBox21Click);
+    bind(CheckBox22, "CheckBox22", &TForm3::CheckBox22Click);
+    bind(CheckBox23, "CheckBox23", &TForm3::CheckBox23Click);
+    bind(CheckBox24, "CheckBox24", &TForm3::CheckBox24Click);
+    bind(CheckBox25, "CheckBox25", &TForm3::CheckBox25Click);
+    bind(Label25, "Label25");
+    bind(Label32, "Label32");
+    bind(Label33, "Label33");
 }

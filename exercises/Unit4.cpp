@@ -1,6 +1,6 @@
 #include "Unit4.h"
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "exercise2.h"
 
 using namespace toolkit;
@@ -90,9 +90,58 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4() : TExerciseForm(kFrame, kControls, exercises::exercise2())
 {
-    TFORM4_CHECKBOXES(BIND_CHECKBOX)
-    TFORM4_LABELS(BIND_LABEL)
-    TFORM4_IMAGES(BIND_IMAGE)
+    bind(Label3, "Label3");
+    bind(CheckBox1, "CheckBox1", &TForm4::CheckBox1Click);
+    bind(Image1, "Image1");
+    bind(CheckBox2, "CheckBox2", &TForm4::CheckBox2Click);
+    bind(Label6, "Label6");
+    bind(CheckBox3, "CheckBox3", &TForm4::CheckBox3Click);
+    bind(Label5, "Label5");
+    bind(CheckBox4, "CheckBox4", &TForm4::CheckBox4Click);
+    bind(Image3, "Image3");
+    bind(CheckBox5, "CheckBox5", &TForm4::CheckBox5Click);
+    bind(Image4, "Image4");
+    bind(Label15, "Label15");
+    bind(Label16, "Label16");
+    bind(Label4, "Label4");
+    bind(CheckBox6, "CheckBox6", &TForm4::CheckBox6Click);
+    bind(Image8, "Image8");
+    bind(CheckBox7, "CheckBox7", &TForm4::CheckBox7Click);
+    bind(Label7, "Label7");
+    bind(CheckBox8, "CheckBox8", &TForm4::CheckBox8Click);
+    bind(Label11, "Label11");
+    bind(CheckBox9, "CheckBox9", &TForm4::CheckBox9Click);
+    bind(Image7, "Image7");
+    bind(CheckBox10, "CheckBox10", &TForm4::CheckBox10Click);
+    bind(Image2, "Image2");
+    bind(Label17, "Label17");
+    bind(Label18, "Label18");
+    bind(Label14, "Label14");
+    bind(CheckBox16, "CheckBox16", &TForm4::CheckBox16Click);
+    bind(Image9, "Image9");
+    bind(CheckBox17, "CheckBox17", &TForm4::CheckBox17Click);
+    bind(Image10, "Image10");
+    bind(CheckBox18, "CheckBox18", &TForm4::CheckBox18Click);
+    bind(Image11, "Image11");
+    bind(CheckBox19, "CheckBox19", &TForm4::CheckBox19Click);
+    bind(Image12, "Image12");
+    bind(CheckBox20, "CheckBox20", &TForm4::CheckBox20Click);
+    bind(Image13, "Image13");
+    bind(Label21, "Label21");
+    bind(Label22, "Label22");
+    bind(Label23, "Label23");
+    bind(CheckBox21, "CheckBox21", &TForm4::CheckBox21Click);
+    bind(Image14, "Image14");
+    bind(CheckBox22, "CheckBox22", &TForm4::CheckBox22Click);
+    bind(Image15, "Image15");
+    bind(CheckBox23, "CheckBox23", &TForm4::CheckBox23Click);
+    bind(Image16, "Image16");
+    bind(CheckBox24, "CheckBox24", &TForm4::CheckBox24Click);
+    bind(Image17, "Image17");
+    bind(CheckBox25, "CheckBox25", &TForm4::CheckBox25Click);
+    bind(Image18, "Image18");
+    bind(Label24, "Label24");
+    bind(Label25, "Label25");
 
     // Image3's last row is Image7's first; Image3 stays on top so that its μ
     // loses only the rows below its own 17.

@@ -1,6 +1,6 @@
 #include "Unit5.h"
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "exercise3.h"
 
 using namespace toolkit;
@@ -89,7 +89,56 @@ TForm5* Form5 = nullptr;
 
 TForm5::TForm5() : TExerciseForm(kFrame, kControls, exercises::exercise3())
 {
-    TFORM5_CHECKBOXES(BIND_CHECKBOX)
-    TFORM5_LABELS(BIND_LABEL)
-    TFORM5_IMAGES(BIND_IMAGE)
+    bind(Label3, "Label3");
+    bind(CheckBox1, "CheckBox1", &TForm5::CheckBox1Click);
+    bind(Image1, "Image1");
+    bind(CheckBox2, "CheckBox2", &TForm5::CheckBox2Click);
+    bind(Label6, "Label6");
+    bind(CheckBox3, "CheckBox3", &TForm5::CheckBox3Click);
+    bind(Image2, "Image2");
+    bind(CheckBox4, "CheckBox4", &TForm5::CheckBox4Click);
+    bind(Image3, "Image3");
+    bind(CheckBox5, "CheckBox5", &TForm5::CheckBox5Click);
+    bind(Label11, "Label11");
+    bind(Label15, "Label15");
+    bind(Label16, "Label16");
+    bind(Label14, "Label14");
+    bind(CheckBox16, "CheckBox16", &TForm5::CheckBox16Click);
+    bind(Image9, "Image9");
+    bind(CheckBox17, "CheckBox17", &TForm5::CheckBox17Click);
+    bind(Image10, "Image10");
+    bind(CheckBox18, "CheckBox18", &TForm5::CheckBox18Click);
+    bind(Image11, "Image11");
+    bind(CheckBox19, "CheckBox19", &TForm5::CheckBox19Click);
+    bind(Image12, "Image12");
+    bind(CheckBox20, "CheckBox20", &TForm5::CheckBox20Click);
+    bind(Image13, "Image13");
+    bind(Label21, "Label21");
+    bind(Label22, "Label22");
+    bind(Label23, "Label23");
+    bind(CheckBox21, "CheckBox21", &TForm5::CheckBox21Click);
+    bind(Image14, "Image14");
+    bind(CheckBox22, "CheckBox22", &TForm5::CheckBox22Click);
+    bind(Image15, "Image15");
+    bind(CheckBox23, "CheckBox23", &TForm5::CheckBox23Click);
+    bind(Image16, "Image16");
+    bind(CheckBox24, "CheckBox24", &TForm5::CheckBox24Click);
+    bind(Image17, "Image17");
+    bind(CheckBox25, "CheckBox25", &TForm5::CheckBox25Click);
+    bind(Image18, "Image18");
+    bind(Label24, "Label24");
+    bind(Label25, "Label25");
+    bind(Label26, "Label26");
+    bind(CheckBox26, "CheckBox26", &TForm5::CheckBox26Click);
+    bind(Image19, "Image19");
+    bind(CheckBox27, "CheckBox27", &TForm5::CheckBox27Click);
+    bind(Image20, "Image20");
+    bind(CheckBox28, "CheckBox28", &TForm5::CheckBox28Click);
+    bind(Image21, "Image21");
+    bind(CheckBox29, "CheckBox29", &TForm5::CheckBox29Click);
+    bind(Image22, "Image22");
+    bind(CheckBox30, "CheckBox30", &TForm5::CheckBox30Click);
+    bind(Image23, "Image23");
+    bind(Label27, "Label27");
+    bind(Label28, "Label28");
 }

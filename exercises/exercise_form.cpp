@@ -1,11 +1,13 @@
 #include "exercise_form.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "../app/Unit1.h"
 #include "../app/Unit2.h"
+#include "../app/picture_names.h"
 #include "../toolkit/tapplication.h"
 
 using namespace toolkit;
@@ -27,6 +29,8 @@ TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow>
     bind(Button1, "Button1", &TExerciseForm::Button1Click);
 
     Memo1->setAccessibleName(Label1->text());
+    app::namePictureFrames(*this);
+    keepCaptionsOffTheirNeighbours();
     int row = 0;
     for (const exercise::ChoiceGroup& group : description.groups) {
         GroupView view;
@@ -60,6 +64,29 @@ Control* TExerciseForm::named(std::string_view name) const
         std::abort();
     }
     return found;
+}
+
+// A caption that runs wider in the stand-in face than its designed box, and
+// so into the next label on its line, gets its letters set a little closer.
+// A letter whose descender reaches down into the label on the row below (the
+// stand-in face is a little taller) stays in front of that label, whose top
+// rows are empty.
+void TExerciseForm::keepCaptionsOffTheirNeighbours()
+{
+    const std::span<const ControlRow> table = controlTable();
+    auto onOneLine = [](const ControlRow& a, const ControlRow& b) { return a.top < b.top + b.height && b.top < a.top + a.height; };
+    for (const ControlRow& row : table) {
+        if (row.kind != Kind::Label) continue;
+        auto* label = named<TLabel>(row.name);
+        const bool crowded = std::any_of(table.begin(), table.end(), [&](const ControlRow& next) {
+            return next.kind == Kind::Label && next.left > row.left && next.left < row.left + label->width() && onOneLine(row, next);
+        });
+        if (label->width() > row.width && crowded) label->SetLettersCloserToFit(row.width);
+        for (const ControlRow& below : table)
+            if (below.kind == Kind::Label && below.top > row.top && below.top < label->geometry().bottom() &&
+                named<TLabel>(below.name)->geometry().intersects(label->geometry()))
+                named<TLabel>(below.name)->stackUnder(label);
+    }
 }
 
 void TExerciseForm::GroupRule(TCheckBox* box)

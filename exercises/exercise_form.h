@@ -5,7 +5,6 @@
 // labels, check button). The page classes add only their named controls, the
 // control table and the exercise description.
 #include <array>
-#include <type_traits>
 #include <vector>
 
 #include "../exercise/exercise_description.h"
@@ -13,7 +12,7 @@
 #include "../toolkit/controls.h"
 #include "../toolkit/tform.h"
 
-namespace exercise { class PictureFrame; }
+namespace toolkit { class TImage; }
 
 // Texts and fonts the three exercise pages' control tables share.
 namespace exercise_page {
@@ -45,17 +44,6 @@ inline constexpr Font kCaptionFont{11, false, Ink::White};
 inline constexpr Font kValueFont{11, true, Ink::White};
 inline constexpr Font kBoxFont = toolkit::kPageFont;
 }  // namespace exercise_page
-
-// A check box member of an exercise page and its own click handler.
-#define EXERCISE_CHECKBOX(n) \
-    toolkit::TCheckBox* CheckBox##n = nullptr; \
-    void CheckBox##n##Click(toolkit::TObject*) { GroupRule(CheckBox##n); }
-#define EXERCISE_LABEL(n) toolkit::TLabel* Label##n = nullptr;
-#define EXERCISE_IMAGE(n) exercise::PictureFrame* Image##n = nullptr;
-// Binding by name, inside the page's constructor.
-#define BIND_CHECKBOX(n) bind(CheckBox##n, "CheckBox" #n, &std::remove_reference_t<decltype(*this)>::CheckBox##n##Click);
-#define BIND_LABEL(n) bind(Label##n, "Label" #n);
-#define BIND_IMAGE(n) bind(Image##n, "Image" #n);
 
 class TExerciseForm : public toolkit::TForm {
     Q_OBJECT
@@ -102,6 +90,7 @@ private:
     template <class Control>
     Control* named(std::string_view name) const;
     void refresh();
+    void keepCaptionsOffTheirNeighbours();
     void describeForScreenReaders();
     void showOutcomeAtFocus();
 

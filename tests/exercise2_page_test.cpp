@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "../exercises/Unit4.h"
 #include "gui_support.h"
 
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(Exercise2Pictures, TheTallFrameShowsTheWholeMuAndTheSquareOneCutsIt)
 {
-    const QImage mu = exercise::picturePixmap(QStringLiteral("SymMu")).toImage();
+    const QImage mu = toolkit::picturePixmap(QStringLiteral("SymMu")).toImage();
     ASSERT_EQ(mu.size(), QSize(15, 21));
 
     // Image2, 17 × 25: the whole picture, the descender's lowest rows included.
@@ -154,7 +154,7 @@ TEST_F(Exercise2Pictures, TheTallFrameShowsTheWholeMuAndTheSquareOneCutsIt)
 TEST_F(Exercise2Pictures, AFormulaFrameLargerThanItsPictureShowsThePageAroundIt)
 {
     // Image18, 145 × 49, holds the 132 × 45 EqTimeAtLeast.
-    const QImage atLeast = exercise::picturePixmap(QStringLiteral("EqTimeAtLeast")).toImage();
+    const QImage atLeast = toolkit::picturePixmap(QStringLiteral("EqTimeAtLeast")).toImage();
     ASSERT_EQ(Form4->Image18->size(), QSize(145, 49));
     ASSERT_LT(atLeast.width(), 145);
     ASSERT_LT(atLeast.height(), 49);

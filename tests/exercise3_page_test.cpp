@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <ostream>
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "../exercises/Unit5.h"
 #include "gui_support.h"
 
@@ -84,7 +84,7 @@ class Exercise3Pictures : public Exercise3Page, public ::testing::WithParamInter
 TEST_P(Exercise3Pictures, AreCutAtTheFrameAndNeverScaled)
 {
     const ClippedFrame& c = GetParam();
-    auto* frame = named<exercise::PictureFrame>(Form5, c.frame);
+    auto* frame = named<toolkit::TImage>(Form5, c.frame);
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->size(), c.frameSize);
     const QImage picture = QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromUtf8(c.picture)))

@@ -6,7 +6,7 @@
 
 #include "../app/Unit1.h"
 #include "../app/Unit2.h"
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "../exercises/Unit3.h"
 #include "gui_support.h"
 
@@ -69,7 +69,7 @@ TEST_F(MainAndSelection, TheTaskTextsHoldTheirRowsExactly)
 TEST_F(MainAndSelection, TheLogoIsCutOnTheRightWithATealBandBelow)
 {
     const QImage shown = Form1->Image1->grab().toImage();
-    const QImage logo = exercise::picturePixmap(QStringLiteral("LogoStrip")).toImage();
+    const QImage logo = toolkit::picturePixmap(QStringLiteral("LogoStrip")).toImage();
     ASSERT_EQ(shown.size(), QSize(177, 81));
     ASSERT_EQ(logo.size(), QSize(181, 75));
     for (int y = 0; y < 81; ++y)
@@ -90,7 +90,7 @@ TEST_F(MainAndSelection, PicturesOnExercise1KeepTheirOwnBackgroundAndAreCutByThe
     EXPECT_EQ(lambda.pixelColor(10, 0), kTeal);
     // EqMuFromCdf (131 x 41) in a 129 x 49 frame: cut on the right, teal below.
     const QImage formula = Form3->Image12->grab().toImage();
-    const QImage picture = exercise::picturePixmap(QStringLiteral("EqMuFromCdf")).toImage();
+    const QImage picture = toolkit::picturePixmap(QStringLiteral("EqMuFromCdf")).toImage();
     ASSERT_EQ(formula.size(), QSize(129, 49));
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 129; ++x)

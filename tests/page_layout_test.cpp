@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "../exercise/picture_frame.h"
+#include "../toolkit/picture_frame.h"
 #include "../exercises/exercise_form.h"
 #include "gui_support.h"
 
@@ -40,7 +40,7 @@ TEST_F(PageLayout, EveryFrameShowsItsPictureUnscaledFromItsTopLeftCorner)
     for (int n = 1; n <= 5; ++n) {
         for (const toolkit::ControlRow& row : page(n)->controlTable()) {
             if (row.kind != toolkit::Kind::Image) continue;
-            auto* frame = qobject_cast<exercise::PictureFrame*>(page(n)->control(row.name));
+            auto* frame = qobject_cast<toolkit::TImage*>(page(n)->control(row.name));
             ASSERT_NE(frame, nullptr);
             const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QImage picture = frame->picture().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 // The embedded pictures: every catalogue entry is there in its size, colour
-// depth and colours, and what narrower frames cut off holds nothing.
+// depth and colours, also rendered for device pixel ratios 2 and 3, and what
+// narrower frames cut off holds nothing.
 #include "exercise/picture_catalogue.h"
 
 #include <QImage>
@@ -20,9 +21,11 @@ using exercise::PictureInfo;
 
 const QRgb kWhite = qRgb(255, 255, 255);
 
-QImage load(std::string_view id)
+// The picture as stored for device pixel ratio `scale` (1, 2 or 3).
+QImage load(std::string_view id, int scale = 1)
 {
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromUtf8(id.data(), qsizetype(id.size()))));
+    const QString name = QString::fromUtf8(id.data(), qsizetype(id.size()));
+    return QImage(scale == 1 ? QStringLiteral(":/pictures/%1.png").arg(name) : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(scale));
 }
 
 QRgb backgroundOf(std::string_view id)
@@ -111,6 +114,37 @@ TEST_P(TypesetPicture, KeepsItsEdgesClear)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, TypesetPicture, ::testing::ValuesIn(pictureIds(false)), nameOf);
 
+// The renderings for screens of device pixel ratio 2 and 3: the same logical
+// size, the same depth, and for symbols and formulas nothing but the
+// background, white and blends of the two, with clear edges.
+TEST_P(EveryPicture, HasFinerRenderingsOfTheSameLogicalSize)
+{
+    const PictureInfo info = *exercise::findPicture(GetParam());
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        const QImage img = load(info.id, scale);
+        ASSERT_FALSE(img.isNull()) << "no resource :/pictures/" << info.id << "@" << scale << "x.png";
+        EXPECT_EQ(img.size(), QSize(info.width, info.height) * scale);
+        EXPECT_EQ(img.format() == QImage::Format_Indexed8, info.bitsPerPixel == 8) << "format " << img.format();
+        if (info.id == "LogoStrip") continue;
+        const QRgb bg = backgroundOf(info.id);
+        for (QRgb c : coloursIn(img, img.rect())) {
+            // On the line from the background to white: one coverage for all channels.
+            // (red, which runs the whole way from 0, gives it most exactly).
+            const double t = (qRed(c) - qRed(bg)) / double(255 - qRed(bg));
+            EXPECT_NEAR(qGreen(c), qGreen(bg) + t * (255 - qGreen(bg)), 1.0) << std::hex << c;
+            EXPECT_NEAR(qBlue(c), qBlue(bg) + t * (255 - qBlue(bg)), 1.0) << std::hex << c;
+        }
+        EXPECT_GT(coloursIn(img, img.rect()).size(), 2u) << "not antialiased";
+        const std::set<QRgb> edge{bg};
+        const int w = img.width(), h = img.height();
+        EXPECT_EQ(coloursIn(img, QRect(0, 0, w, 1)), edge) << "top row";
+        EXPECT_EQ(coloursIn(img, QRect(0, h - 1, w, 1)), edge) << "bottom row";
+        EXPECT_EQ(coloursIn(img, QRect(0, 0, 1, h)), edge) << "left column";
+        EXPECT_EQ(coloursIn(img, QRect(w - 1, 0, 1, h)), edge) << "right column";
+    }
+}
+
 TEST(LogoStrip, HasTwentyThreeColours)
 {
     const QImage img = load("LogoStrip");
@@ -121,7 +155,7 @@ TEST(LogoStrip, HasTwentyThreeColours)
 // ---------------------------------------------------------------- frames
 
 // Pictures shown in frames smaller than themselves keep everything inside the
-// frame's top-left part.
+// frame's top-left part, at every device pixel ratio.
 TEST(PictureFrames, CutOffPartsAreBackground)
 {
     struct Frame {
@@ -134,19 +168,21 @@ TEST(PictureFrames, CutOffPartsAreBackground)
         {"EqMuFromCdf", 129, 41}, // cuts the 2 right columns
         {"EqToFromMu", 55, 41},   // cuts the 4 bottom rows
     };
-    for (const Frame& f : frames) {
-        SCOPED_TRACE(std::string(f.id));
-        const QImage img = load(f.id);
-        ASSERT_FALSE(img.isNull());
-        ASSERT_TRUE(img.width() > f.width || img.height() > f.height) << "the frame cuts nothing";
-        const std::set<QRgb> bg{backgroundOf(f.id)};
-        if (img.width() > f.width) {
-            EXPECT_EQ(coloursIn(img, QRect(f.width, 0, img.width() - f.width, img.height())), bg) << "right part";
+    for (const Frame& f : frames)
+        for (int scale : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(f.id) + " at " + std::to_string(scale));
+            const QImage img = load(f.id, scale);
+            ASSERT_FALSE(img.isNull());
+            const int width = f.width * scale, height = f.height * scale;
+            ASSERT_TRUE(img.width() > width || img.height() > height) << "the frame cuts nothing";
+            const std::set<QRgb> bg{backgroundOf(f.id)};
+            if (img.width() > width) {
+                EXPECT_EQ(coloursIn(img, QRect(width, 0, img.width() - width, img.height())), bg) << "right part";
+            }
+            if (img.height() > height) {
+                EXPECT_EQ(coloursIn(img, QRect(0, height, img.width(), img.height() - height)), bg) << "bottom part";
+            }
         }
-        if (img.height() > f.height) {
-            EXPECT_EQ(coloursIn(img, QRect(0, f.height, img.width(), img.height() - f.height)), bg) << "bottom part";
-        }
-    }
 }
 
 // A 17x17 frame shows μ down to row 16: only the last two rows of the

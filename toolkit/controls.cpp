@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <algorithm>
+#include <functional>
 
 #include "palette.h"
 
@@ -36,6 +37,19 @@ void paintFocusRing(QWidget* widget, bool insideButtonFace)
     }
 }
 
+// `font` with its letters set closer, a twentieth of a pixel at a time and at
+// most half a pixel, until `widest` of it is at most `width`; `font` itself
+// when even that is not enough.
+QFont closerToFit(const QFont& font, qreal width, const std::function<qreal(const QFont&)>& widest)
+{
+    QFont narrowed = font;
+    for (qreal spacing = 0; widest(narrowed) > width && spacing > -0.5;) {
+        spacing -= 0.05;
+        narrowed.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    return widest(narrowed) <= width ? narrowed : font;
+}
+
 }  // namespace
 
 TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk) : QLabel(parent)
@@ -55,6 +69,14 @@ TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk) : QLabel(par
 void TLabel::SetCaption(const QString& text)
 {
     setText(text);
+    resize(sizeHint());
+}
+
+void TLabel::SetLettersCloserToFit(int width)
+{
+    setFont(closerToFit(font(), width, [this](const QFont& face) {
+        return QFontMetricsF(face, this).size(Qt::TextSingleLine | Qt::TextExpandTabs, text(), tabStop()).width();
+    }));
     resize(sizeHint());
 }
 
@@ -147,12 +169,7 @@ void TMemo::fitRowsToWidth(const QString& text, int width)
         for (const QString& rowText : rows) most = std::max(most, metrics.horizontalAdvance(rowText.trimmed()));
         return most;
     };
-    QFont narrowed = font();
-    for (qreal spacing = 0; widest(narrowed) > width - 1 && spacing > -0.5;) {
-        spacing -= 0.05;
-        narrowed.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    }
-    if (widest(narrowed) <= width - 1) setFont(narrowed);
+    setFont(closerToFit(font(), width - 1, widest));
 }
 
 // Qt's own insertion fails on data that holds no text, as an X11 clipboard

@@ -21,6 +21,10 @@ class TLabel : public QLabel {
 public:
     TLabel(QWidget* parent, const ControlRow& row, Ink pageInk);
     void SetCaption(const QString& text);
+    // Sets the letters a little closer (by at most half a pixel each) so that
+    // the text fits `width`, for a caption that runs wider in the stand-in
+    // face than its designed box and would run into its neighbour.
+    void SetLettersCloserToFit(int width);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../exercise/picture_frame.h"
 #include "controls.h"
 #include "palette.h"
+#include "picture_frame.h"
 #include "tapplication.h"
 
 namespace toolkit {
@@ -80,7 +80,7 @@ void TForm::build()
         case Kind::CheckBox: control = new TCheckBox(area, row); break;
         case Kind::RadioButton: control = new TRadioButton(area, row); break;
         case Kind::Memo: control = new TMemo(area, row, frame_.fontInk); break;
-        case Kind::Image: control = new exercise::PictureFrame(area, row); break;
+        case Kind::Image: control = new TImage(area, row); break;
         }
         if (!controls_.emplace(std::string(row.name), control).second) {
             std::fprintf(stderr, "page %s: control %.*s is in its table twice\n", qPrintable(windowTitle()),

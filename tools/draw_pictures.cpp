@@ -1,12 +1,16 @@
 // draw-pictures OUTDIR [--preview DIR]
 //
 // Draws the program's fixed pictures (quantity symbols, formulas and the logo
-// strip) and writes them as OUTDIR/<Identifier>.png. The fonts are loaded from
-// their files, hinted and set without antialiasing, so the output is the same
-// bytes on every run and every machine with the same font files.
+// strip) and writes them as OUTDIR/<Identifier>.png, set on the pixel grid
+// without antialiasing, and as <Identifier>@2x.png and <Identifier>@3x.png,
+// the same layout at twice and three times the resolution, antialiased, for
+// screens of those device pixel ratios. The fonts are loaded from their
+// files, so the output is the same bytes on every run and every machine with
+// the same font files.
 //
 // With --preview, every picture is also written enlarged (8x, the small
-// symbols 16x), with a pixel grid, to DIR/preview_<Identifier>.png for looking at.
+// symbols 16x, the finer renderings less), with a pixel grid, to
+// DIR/preview_<file name> for looking at.
 #include "draw_pictures_layout.h"
 #include "exercise/picture_catalogue.h"
 
@@ -20,6 +24,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -92,9 +97,11 @@ Box bitmapBox(const Mask& m, QPoint origin, int advance)
     return b;
 }
 
-// Slants an upright box to the right by shifting whole pixel rows, so the
-// hinted stroke widths of the upright glyph survive unchanged. A row moves
-// right by `slope` times its height above the baseline, rounded.
+// Slants an upright box to the right. In the one-pixel mask whole pixel rows
+// are shifted, so the hinted stroke widths of the upright glyph survive
+// unchanged: a row moves right by `slope` times its height above the
+// baseline, rounded. The finer renderings shear the outline itself by the
+// same slope.
 Box slanted(const Box& upright, double slope)
 {
     const int reach = 64;
@@ -105,7 +112,19 @@ Box slanted(const Box& upright, double slope)
         for (int x = 0; x < m.width(); ++x)
             if (m.at(x, y)) out.set(x + shift, y);
     }
-    return bitmapBox(out, QPoint(reach, reach), upright.advance);
+    Box b = bitmapBox(out, QPoint(reach, reach), upright.advance);
+    b.paint = [pixels = b.paint, outline = upright.paint, slope](QPainter& p, QPoint o) {
+        if (!p.testRenderHint(QPainter::Antialiasing)) {
+            pixels(p, o);
+            return;
+        }
+        p.save();
+        p.translate(o);
+        p.setTransform(QTransform(1, 0, -slope, 1, 0, 0), true);
+        outline(p, QPoint(0, 0));
+        p.restore();
+    };
+    return b;
 }
 
 // ---------------------------------------------------------------- maths
@@ -194,6 +213,8 @@ struct Picture {
     int bitsPerPixel = 8;  // 24: RGB symbol; 8: palette formula
     QColor background{0, 128, 128};
     Mask ink;  // exactly size()
+    Box box;        // what is drawn, for the finer renderings
+    QPoint origin;  // where the box's origin lies in the picture
 };
 
 // Problems found while drawing; reported together at the end, before anything
@@ -239,16 +260,21 @@ QSize catalogueSize(const char* id)
     return {info->width, info->height};
 }
 
-Picture symbol(const char* id, const Box& b, int left, int top, int minRight, int minBottom, QColor bg = kTeal)
+Picture picture(const char* id, int bitsPerPixel, QColor bg, const Box& b, int left, int top, int minRight, int minBottom)
 {
     const QSize size = catalogueSize(id);
-    return {QLatin1String(id), size, 24, bg, placeBox(QLatin1String(id), b, size, left, top, minRight, minBottom)};
+    return {QLatin1String(id), size, bitsPerPixel, bg, placeBox(QLatin1String(id), b, size, left, top, minRight, minBottom),
+            b, QPoint(left - b.ink.left(), top - b.ink.top())};
+}
+
+Picture symbol(const char* id, const Box& b, int left, int top, int minRight, int minBottom, QColor bg = kTeal)
+{
+    return picture(id, 24, bg, b, left, top, minRight, minBottom);
 }
 
 Picture formula(const char* id, const Box& b, int left, int top, int minRight = 2, int minBottom = 2)
 {
-    const QSize size = catalogueSize(id);
-    return {QLatin1String(id), size, 8, kTeal, placeBox(QLatin1String(id), b, size, left, top, minRight, minBottom)};
+    return picture(id, 8, kTeal, b, left, top, minRight, minBottom);
 }
 
 // The two-storey g: the upright glyph of the serif face, slanted like the italic.
@@ -483,7 +509,7 @@ QImage quantise(const QImage& img, int n, std::vector<QRgb>& palette)
 // The strip of the (fictional) funding programme "Operační program Lumeris":
 // a navy badge with a sun rising over an open book, and the programme's name.
 // The rightmost columns are left empty; the strip is often shown narrower.
-QImage drawLogo()
+QImage drawLogo(int scale)
 {
     const QSize size = catalogueSize("LogoStrip");
     const int w = size.width(), h = size.height();
@@ -492,11 +518,12 @@ QImage drawLogo()
     const QColor gold(236, 172, 32);
     const QColor slate(74, 90, 112);
 
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w * scale, h * scale, QImage::Format_RGB32);
     img.fill(paper);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.scale(scale, scale);
     p.setPen(Qt::NoPen);
 
     const QPointF centre(34.0, 37.5);
@@ -589,6 +616,33 @@ QImage toImage(const Picture& pic)
     return img;
 }
 
+// The picture at `scale` times the resolution, for screens of that device
+// pixel ratio: the same layout, each piece at the same place and size in
+// picture pixels, drawn with antialiasing. Every pixel is a blend of the
+// background and white; a formula's palette is the 256 steps between them.
+QImage toFineImage(const Picture& pic, int scale)
+{
+    const QImage coverage = renderCoverage(pic.box, pic.size.width(), pic.size.height(), pic.origin, scale);
+    const QColor bg = pic.background;
+    auto blend = [&bg](int c) {
+        auto mix = [c](int from) { return (from * (255 - c) + 255 * c + 127) / 255; };
+        return qRgb(mix(bg.red()), mix(bg.green()), mix(bg.blue()));
+    };
+    if (pic.bitsPerPixel == 24) {
+        QImage img(coverage.size(), QImage::Format_RGB888);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, blend(coverage.constScanLine(y)[x]));
+        return img;
+    }
+    QImage img(coverage.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int c = 0; c < 256; ++c) table.push_back(blend(c));
+    img.setColorTable(table);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, coverage.constScanLine(y)[x]);
+    return img;
+}
+
 int distinctColours(const QImage& img)
 {
     std::vector<QRgb> seen;
@@ -600,15 +654,22 @@ int distinctColours(const QImage& img)
     return int(seen.size());
 }
 
-void save(const QImage& img, const QString& dir, const QString& id)
+// "SymMu.png", "SymMu@2x.png", "SymMu@3x.png": Qt's names for the renderings
+// of one picture for device pixel ratios 1, 2 and 3.
+QString fileName(const QString& id, int scale)
 {
-    const QString path = dir + QLatin1Char('/') + id + QStringLiteral(".png");
+    return scale == 1 ? id + QStringLiteral(".png") : QStringLiteral("%1@%2x.png").arg(id).arg(scale);
+}
+
+void save(const QImage& img, const QString& dir, const QString& name)
+{
+    const QString path = dir + QLatin1Char('/') + name;
     if (!img.save(path, "PNG")) fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-void savePreview(const QImage& img, const QString& dir, const QString& id)
+void savePreview(const QImage& img, const QString& dir, const QString& name, int scale)
 {
-    const int k = std::max(img.width(), img.height()) < 40 ? 16 : 8;
+    const int k = std::max(2, (std::max(img.width(), img.height()) < 40 * scale ? 16 : 8) / scale);
     QImage big = img.convertToFormat(QImage::Format_RGB32).scaled(img.size() * k, Qt::IgnoreAspectRatio,
                                                                     Qt::FastTransformation);
     for (int y = 0; y < big.height(); ++y)
@@ -617,7 +678,7 @@ void savePreview(const QImage& img, const QString& dir, const QString& id)
                 const QColor c = QColor(big.pixel(x, y)).darker(x % (5 * k) == 0 || y % (5 * k) == 0 ? 160 : 118);
                 big.setPixel(x, y, c.rgb());
             }
-    big.save(dir + QStringLiteral("/preview_") + id + QStringLiteral(".png"), "PNG");
+    big.save(dir + QStringLiteral("/preview_") + name, "PNG");
 }
 
 }  // namespace
@@ -649,11 +710,17 @@ int main(int argc, char** argv)
     if (loadFont(QStringLiteral("LiberationSans-Bold.ttf")) != gSans)
         fail(QStringLiteral("the Liberation Sans files name different families"));
 
-    std::vector<std::pair<QString, QImage>> images;
+    struct Rendering {
+        QString id;
+        int scale;
+        QImage image;
+    };
+    const int kScales[] = {1, 2, 3};
+    std::vector<Rendering> images;
     std::vector<Picture> pictures = symbols();
     for (Picture& pic : formulas()) pictures.push_back(std::move(pic));
     for (const Picture& pic : pictures) {
-        images.emplace_back(pic.id, toImage(pic));
+        for (int scale : kScales) images.push_back({pic.id, scale, scale == 1 ? toImage(pic) : toFineImage(pic, scale)});
         if (!previewDir.isEmpty()) {
             const QRect r = pic.ink.inkRect();
             std::printf("%-16s %3dx%-3d ink at %d,%d size %dx%d, free right %d, bottom %d\n", qPrintable(pic.id),
@@ -661,26 +728,37 @@ int main(int argc, char** argv)
                         pic.size.width() - 1 - r.right(), pic.size.height() - 1 - r.bottom());
         }
     }
-    images.emplace_back(QStringLiteral("LogoStrip"), drawLogo());
+    for (int scale : kScales) images.push_back({QStringLiteral("LogoStrip"), scale, drawLogo(scale)});
 
     // Every picture of the catalogue, in its size and depth, and nothing else.
     const auto catalogue = exercise::pictureCatalogue();
-    if (images.size() != catalogue.size()) fail(QStringLiteral("the catalogue lists a different number of pictures"));
-    for (const auto& [id, img] : images) {
+    if (images.size() != catalogue.size() * std::size(kScales))
+        fail(QStringLiteral("the catalogue lists a different number of pictures"));
+    for (const auto& [id, scale, img] : images) {
         const auto info = exercise::findPicture(id.toStdString());
         if (!info) fail(QStringLiteral("%1 is not in the picture catalogue").arg(id));
         const int bpp = img.format() == QImage::Format_Indexed8 ? 8 : img.format() == QImage::Format_RGB888 ? 24 : 0;
-        if (img.width() != info->width || img.height() != info->height || bpp != info->bitsPerPixel)
-            fail(QStringLiteral("%1 does not match its catalogue entry").arg(id));
+        if (img.width() != scale * info->width || img.height() != scale * info->height || bpp != info->bitsPerPixel)
+            fail(QStringLiteral("%1 does not match its catalogue entry").arg(fileName(id, scale)));
         if (bpp == 8 && img.colorCount() != 256) fail(QStringLiteral("%1 has no 256-entry palette").arg(id));
+        const bool logo = id == QStringLiteral("LogoStrip");
         const int colours = distinctColours(img);
-        const int wanted = id == QStringLiteral("LogoStrip") ? 23 : 2;
-        if (colours != wanted)
-            gProblems << QStringLiteral("%1 has %2 colours instead of %3").arg(id).arg(colours).arg(wanted);
-        if (!previewDir.isEmpty()) savePreview(img, previewDir, id);
+        if ((logo || scale == 1) && colours != (logo ? 23 : 2))
+            gProblems << QStringLiteral("%1 has %2 colours instead of %3").arg(fileName(id, scale)).arg(colours).arg(logo ? 23 : 2);
+        // A finer rendering keeps the picture's clear edges.
+        if (!logo && scale > 1) {
+            const QRgb bg = img.pixel(0, 0);
+            bool clear = true;
+            for (int x = 0; x < img.width(); ++x)
+                clear = clear && img.pixel(x, 0) == bg && img.pixel(x, img.height() - 1) == bg;
+            for (int y = 0; y < img.height(); ++y)
+                clear = clear && img.pixel(0, y) == bg && img.pixel(img.width() - 1, y) == bg;
+            if (!clear) gProblems << QStringLiteral("%1: ink on its edge").arg(fileName(id, scale));
+        }
+        if (!previewDir.isEmpty()) savePreview(img, previewDir, fileName(id, scale), scale);
     }
     if (!gProblems.isEmpty()) fail(gProblems.join(QStringLiteral("\n              ")));
-    for (const auto& [id, img] : images) save(img, outDir, id);
+    for (const auto& [id, scale, img] : images) save(img, outDir, fileName(id, scale));
     std::printf("draw-pictures: wrote %zu pictures to %s\n", images.size(), qPrintable(outDir));
     return 0;
 }

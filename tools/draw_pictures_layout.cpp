@@ -63,6 +63,32 @@ Mask renderMask(const Box& box, int width, int height, QPoint origin)
     return threshold(img);
 }
 
+QImage renderCoverage(const Box& box, int width, int height, QPoint origin, int scale)
+{
+    QImage img(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setPen(Qt::white);
+        p.setBrush(Qt::white);
+        // Outlines set without hinting may reach a little further than the
+        // hinted ones of the pixel grid: the outermost rows and columns stay
+        // background, as they are in the one-pixel rendering.
+        p.setClipRect(QRect(QPoint(1, 1), img.size() - QSize(2, 2)));
+        p.scale(scale, scale);
+        if (box.paint) box.paint(p, origin);
+    }
+    QImage coverage(img.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        uchar* out = coverage.scanLine(y);
+        for (int x = 0; x < img.width(); ++x) out[x] = uchar(qAlpha(line[x]));
+    }
+    return coverage;
+}
+
 QRect measureInk(const std::function<void(QPainter&, QPoint)>& paint, int reach)
 {
     Box probe;
@@ -80,7 +106,11 @@ Box text(const QString& s, const QFont& font)
     Box b;
     b.advance = QFontMetrics(font).horizontalAdvance(s);
     b.paint = [s, font](QPainter& p, QPoint o) {
-        p.setFont(font);
+        // The one-pixel masks are set without antialiasing; the finer
+        // renderings ask for it through the painter.
+        QFont face = font;
+        if (p.testRenderHint(QPainter::TextAntialiasing)) face.setStyleStrategy(QFont::PreferAntialias);
+        p.setFont(face);
         p.drawText(o, s);
     };
     const int reach = 2 * (b.advance + std::max(font.pixelSize(), 8)) + 8;

@@ -45,6 +45,11 @@ private:
     std::vector<bool> bits_;
 };
 
+// Renders `box` at `scale` times the resolution, antialiased, with its origin
+// at `origin` (in picture pixels): the coverage of every pixel, 0 to 255, of
+// an image `scale` times the given size.
+QImage renderCoverage(const Box& box, int width, int height, QPoint origin, int scale);
+
 // Renders `box` with its origin at `origin` into a mask of the given size.
 // Every pixel brighter than half-grey counts as ink, so the mask is strictly
 // two-valued even if some painting path were to antialias.

@@ -1,0 +1,16 @@
+#include "picture_names.h"
+
+#include "../exercise/picture_catalogue.h"
+
+namespace app {
+
+void namePictureFrames(toolkit::TForm& page)
+{
+    for (const toolkit::ControlRow& row : page.controlTable()) {
+        if (row.kind != toolkit::Kind::Image) continue;
+        if (const auto info = exercise::findPicture(row.text))
+            page.control(row.name)->setAccessibleName(QString::fromUtf8(info->text.data(), static_cast<qsizetype>(info->text.size())));
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "picture_frame.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+// Screen readers see a picture frame as a graphic.
+QAccessibleInterface* accessiblePicture(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TImage::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+constexpr int kLargestRendering = 3;
+
+// The stored file for ratios 1, 2 and 3; between them the next larger one,
+// and above 3 the largest, scaled smoothly to the screen's pixels.
+// Read with Qt's own PNG reader at once: left to guess, Qt would first load
+// every image plugin to ask it about the file.
+QImage storedPicture(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QPixmap renderingFor(const QString& id, qreal ratio)
+{
+    if (ratio <= 1.0) return QPixmap::fromImage(storedPicture(QStringLiteral(":/pictures/%1.png").arg(id)));
+    const int stored = std::min(kLargestRendering, static_cast<int>(std::ceil(ratio - 1e-6)));
+    QImage image = storedPicture(QStringLiteral(":/pictures/%1@%2x.png").arg(id).arg(stored));
+    if (!qFuzzyCompare(ratio, static_cast<qreal>(stored))) {
+        const QSizeF logical = QSizeF(image.size()) / stored;
+        image = image.convertToFormat(QImage::Format_RGB32)
+                    .scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio)
+{
+    static QHash<QString, QPixmap> loaded;
+    const QString key = devicePixelRatio <= 1.0 ? id : id + QStringLiteral("@%1").arg(devicePixelRatio);
+    auto found = loaded.find(key);
+    if (found == loaded.end()) found = loaded.insert(key, renderingFor(id, devicePixelRatio));
+    return *found;
+}
+
+TImage::TImage(QWidget* parent, const ControlRow& row)
+    : QWidget(parent), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
+{
+    setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    setGeometry(row.left, row.top, row.width, row.height);
+    setFocusPolicy(Qt::NoFocus);
+    static const bool factoryInstalled = (QAccessible::installFactory(accessiblePicture), true);
+    (void)factoryInstalled;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(QPointF(0, 0), picture());
+}
+
+}  // namespace toolkit
