@@ -42,7 +42,7 @@ FORM3_BACK_TO_MAIN = (760, 424, 137, 33)
 FORM3_RIGHT = [(504, 136, 59, 13), (504, 156, 59, 13), (832, 240, 59, 13), (832, 320, 59, 13)]
 FORM3_WRONG = [(584, 136, 50, 13), (584, 156, 50, 13), (834, 262, 50, 13), (832, 344, 50, 13)]
 FORM3_RESULT_LINE = (24, 404, 420, 20)  # "Intenzita obnov = " and its value
-TEAL, LIME, RED = (0, 128, 128), (0, 255, 0), (255, 0, 0)
+TEAL, YELLOW, RED = (0, 128, 128), (255, 255, 0), (255, 0, 0)
 
 
 class Failure(Exception):
@@ -188,7 +188,7 @@ def run(program, write_expected):
         shot(form3, "2-exercise1-solved.png", (929, 496))
         ox, oy = screen.origin(form3)
         for right, wrong in zip(FORM3_RIGHT, FORM3_WRONG):
-            if count(screen.grab(ox + right[0], oy + right[1], right[2], right[3]), LIME) < 10:
+            if count(screen.grab(ox + right[0], oy + right[1], right[2], right[3]), YELLOW) < 10:
                 raise Failure(f"no SPRÁVNĚ at {right}")
             if count(screen.grab(ox + wrong[0], oy + wrong[1], wrong[2], wrong[3]), RED) > 0:
                 raise Failure(f"ŠPATNĚ at {wrong}")
