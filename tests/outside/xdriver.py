@@ -101,14 +101,10 @@ class Desktop:
     def __init__(self, width=1280, height=1024):
         self.folder = tempfile.mkdtemp(prefix="opravitelnost-outside-")
         self.width, self.height = width, height
-        number = 500 + os.getpid() % 400
-        while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            number += 1
-        self.name = f":{number}"
         runtime = os.path.join(self.folder, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = {
-            "PATH": "/usr/bin:/bin", "HOME": os.path.join(self.folder, "home"), "DISPLAY": self.name,
+            "PATH": "/usr/bin:/bin", "HOME": os.path.join(self.folder, "home"),
             "XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
             "DBUS_SESSION_BUS_ADDRESS": "disabled:", "LANG": "cs_CZ.UTF-8",
         }
@@ -116,8 +112,21 @@ class Desktop:
             if kept in os.environ:
                 self.env[kept] = os.environ[kept]
         self.processes = []
-        self.xvfb = self._start(["Xvfb", self.name, "-screen", "0", f"{width}x{height}x24", "-dpi", "96",
-                                 "-nolisten", "tcp", "-noreset"], "xvfb")
+        # Xvfb picks a free display itself and names it: several desktops
+        # may start at once (tests run in parallel) without taking the same.
+        named, naming = os.pipe()
+        self.xvfb = self._start(["Xvfb", "-displayfd", str(naming), "-screen", "0", f"{width}x{height}x24",
+                                 "-dpi", "96", "-nolisten", "tcp", "-noreset"], "xvfb", keep_fd=naming)
+        os.close(naming)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(named, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb ended at start")
+            number += chunk
+        os.close(named)
+        self.name = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.name
         self.x = None
         for _ in range(200):
             try:
@@ -146,10 +155,10 @@ class Desktop:
         self.mailbox = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         self.server = None
 
-    def _start(self, argv, name):
+    def _start(self, argv, name, keep_fd=None):
         log = open(os.path.join(self.folder, name + ".log"), "wb")
         process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                   start_new_session=True)
+                                   start_new_session=True, pass_fds=() if keep_fd is None else (keep_fd,))
         log.close()
         self.processes.append(process)
         return process
