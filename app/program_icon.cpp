@@ -1,5 +1,6 @@
 #include "program_icon.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -34,10 +35,14 @@ QPixmap drawProgramIcon(int size)
     return pixmap;
 }
 
+// Stored rather than drawn at start: stroking the curve with round caps pulls
+// a third of a megabyte of the maths library into memory.
 QIcon programIcon()
 {
+    QImageReader reader(QStringLiteral(":/icon/opravitelnost-64.png"), "png");
+    reader.setAutoDetectImageFormat(false);
     QIcon icon;
-    icon.addPixmap(drawProgramIcon(64));  // smaller sizes are scaled from it when asked for
+    icon.addPixmap(QPixmap::fromImage(reader.read()));  // smaller sizes are scaled from it when asked for
     return icon;
 }
 

@@ -6,6 +6,7 @@
 
 #include "../app/Unit1.h"
 #include "../app/Unit2.h"
+#include "../app/program_icon.h"
 #include "../toolkit/picture_frame.h"
 #include "../exercises/Unit3.h"
 #include "gui_support.h"
@@ -29,6 +30,16 @@ TEST_F(MainAndSelection, TheRadioGroupNeverReturnsToNoneAndDecidesTheExercise)
     EXPECT_TRUE(Form2->RadioButton1->isChecked());
     click(Form2->Button2);
     EXPECT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form3});
+}
+
+// The stored window icon is the design itself, not an older drawing of it.
+TEST_F(MainAndSelection, TheWindowIconIsTheDesignAtSixtyFourPixels)
+{
+    const QIcon icon = app::programIcon();
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+    const QImage stored = icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = app::drawProgramIcon(64).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(stored, drawn);
 }
 
 TEST_F(MainAndSelection, TheRadioButtonsShowOnlyTheirMarks)

@@ -52,7 +52,7 @@ QFont pageFont(int pixels, bool bold)
 
 void loadFonts()
 {
-    registerEmbeddedFaces();
+    prepareFonts();
     (void)chosenFamily();
 }
 

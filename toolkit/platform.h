@@ -1,13 +1,16 @@
 #pragma once
-// What the program does differently on Windows, in one place. On other
-// systems both do nothing: their fonts and settings are read as they are.
+// What the program does differently by system, in one place.
 
 namespace toolkit {
 
-// Registers the page face the program carries (DejaVu Sans Condensed,
-// regular and bold): a Windows machine has none of the faces the pages ask
-// for and would set their texts in another face, at other widths.
-void registerEmbeddedFaces();
+// Makes the faces ready before the font database is first filled. Windows
+// has none of the faces the pages ask for, so the program registers the
+// page face it carries (DejaVu Sans Condensed, regular and bold) there, lest
+// the texts be set in another face at other widths. Where fonts come from
+// fontconfig, the system's font configuration is loaded ahead of Qt, without
+// the parse of the optional rules fontconfig merely offers. Elsewhere the
+// installed fonts are taken as they are.
+void prepareFonts();
 
 // Windows announces changed regional settings to every window; the program
 // then re-reads its decimal separator, as on a locale change.

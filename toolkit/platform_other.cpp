@@ -2,7 +2,7 @@
 
 namespace toolkit {
 
-void registerEmbeddedFaces() {}
+void prepareFonts() {}
 void watchRegionalSettings() {}
 
 }  // namespace toolkit

@@ -29,7 +29,7 @@ public:
 
 }  // namespace
 
-void registerEmbeddedFaces()
+void prepareFonts()
 {
     const QDir faces(QStringLiteral(":/faces"));
     for (const QString& name : faces.entryList(QDir::Files))

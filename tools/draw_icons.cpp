@@ -1,6 +1,7 @@
 // draw-icons: writes the program's icon files from the design drawn in
 // app/program_icon.cpp, so the desktop icon, the Windows icon and the window
 // icon stay one picture:
+//   FOLDER/opravitelnost-64.png  the window icon the program carries
 //   FOLDER/opravitelnost-48.png  the 48 x 48 icon installed beside the SVG
 //   FOLDER/opravitelnost.ico     the Windows icon, 16 to 256 pixels
 #include <QBuffer>
@@ -83,7 +84,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool written = write(folder + "/opravitelnost-48.png", png(48))
+    const bool written = write(folder + "/opravitelnost-64.png", png(64))
+        && write(folder + "/opravitelnost-48.png", png(48))
         && write(folder + "/opravitelnost.ico", ico({16, 24, 32, 48, 64, 256}));
     return written ? 0 : 1;
 }
