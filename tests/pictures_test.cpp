@@ -2,6 +2,7 @@
 // depth and colours, also rendered for device pixel ratios 2 and 3, and what
 // narrower frames cut off holds nothing.
 #include "exercise/picture_catalogue.h"
+#include "toolkit/picture_frame.h"
 
 #include <QImage>
 #include <QRect>
@@ -150,6 +151,17 @@ TEST(LogoStrip, HasTwentyThreeColours)
     const QImage img = load("LogoStrip");
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(coloursIn(img, img.rect()).size(), 23u);
+}
+
+// The main page's logo is also stored uncompressed, and that copy is what the
+// frame shows at 100 %: it must be the same picture, pixel for pixel.
+TEST(LogoStrip, ItsUncompressedCopyIsTheSamePicture)
+{
+    const QImage png = load("LogoStrip").convertToFormat(QImage::Format_RGB32);
+    const QImage bmp = QImage(QStringLiteral(":/pictures/LogoStrip.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(bmp, png);
+    EXPECT_EQ(toolkit::picturePixmap(QStringLiteral("LogoStrip"), 1.0).toImage().convertToFormat(QImage::Format_RGB32), png);
 }
 
 // ---------------------------------------------------------------- frames

@@ -1,6 +1,7 @@
 #include "picture_frame.h"
 
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -24,18 +25,24 @@ constexpr int kLargestRendering = 3;
 
 // The stored file for ratios 1, 2 and 3; between them the next larger one,
 // and above 3 the largest, scaled smoothly to the screen's pixels.
-// Read with Qt's own PNG reader at once: left to guess, Qt would first load
-// every image plugin to ask it about the file.
-QImage storedPicture(const QString& path)
+// Read with Qt's own reader of the format at once: left to guess, Qt would
+// first load every image plugin to ask it about the file.
+QImage storedPicture(const QString& path, const char* format = "png")
 {
-    QImageReader reader(path, "png");
+    QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
 QPixmap renderingFor(const QString& id, qreal ratio)
 {
-    if (ratio <= 1.0) return QPixmap::fromImage(storedPicture(QStringLiteral(":/pictures/%1.png").arg(id)));
+    if (ratio <= 1.0) {
+        // A picture of the first page is stored uncompressed as well: read so,
+        // the first frame needs neither the PNG decoder nor its inflater.
+        const QString uncompressed = QStringLiteral(":/pictures/%1.bmp").arg(id);
+        if (QFile::exists(uncompressed)) return QPixmap::fromImage(storedPicture(uncompressed, "bmp"));
+        return QPixmap::fromImage(storedPicture(QStringLiteral(":/pictures/%1.png").arg(id)));
+    }
     const int stored = std::min(kLargestRendering, static_cast<int>(std::ceil(ratio - 1e-6)));
     QImage image = storedPicture(QStringLiteral(":/pictures/%1@%2x.png").arg(id).arg(stored));
     if (!qFuzzyCompare(ratio, static_cast<qreal>(stored))) {

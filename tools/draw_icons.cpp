@@ -1,7 +1,8 @@
 // draw-icons: writes the program's icon files from the design drawn in
 // app/program_icon.cpp, so the desktop icon, the Windows icon and the window
 // icon stay one picture:
-//   FOLDER/opravitelnost-64.png  the window icon the program carries
+//   FOLDER/opravitelnost-64.rgba the window icon the program carries: premultiplied
+//                                RGBA bytes, 64 x 64, row after row
 //   FOLDER/opravitelnost-48.png  the 48 x 48 icon installed beside the SVG
 //   FOLDER/opravitelnost.ico     the Windows icon, 16 to 256 pixels
 #include <QBuffer>
@@ -63,6 +64,16 @@ QByteArray ico(const std::vector<int>& sizes)
     return out;
 }
 
+QByteArray storedPixels()
+{
+    const QImage image = app::drawProgramIcon(app::kStoredIconSize).toImage().convertToFormat(
+        QImage::Format_RGBA8888_Premultiplied);
+    QByteArray bytes;
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), 4 * image.width());
+    return bytes;
+}
+
 bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -84,7 +95,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool written = write(folder + "/opravitelnost-64.png", png(64))
+    const bool written = write(folder + "/opravitelnost-64.rgba", storedPixels())
         && write(folder + "/opravitelnost-48.png", png(48))
         && write(folder + "/opravitelnost.ico", ico({16, 24, 32, 48, 64, 256}));
     return written ? 0 : 1;

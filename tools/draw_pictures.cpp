@@ -759,6 +759,11 @@ int main(int argc, char** argv)
     }
     if (!gProblems.isEmpty()) fail(gProblems.join(QStringLiteral("\n              ")));
     for (const auto& [id, scale, img] : images) save(img, outDir, fileName(id, scale));
+    // The main page's picture is also stored uncompressed, so that the first
+    // frame needs no PNG decoder.
+    for (const auto& [id, scale, img] : images)
+        if (id == QStringLiteral("LogoStrip") && scale == 1 && !img.save(outDir + QStringLiteral("/LogoStrip.bmp"), "BMP"))
+            fail(QStringLiteral("cannot write LogoStrip.bmp"));
     std::printf("draw-pictures: wrote %zu pictures to %s\n", images.size(), qPrintable(outDir));
     return 0;
 }
