@@ -52,14 +52,14 @@ QFont closerToFit(const QFont& font, qreal width, const std::function<qreal(cons
 
 }  // namespace
 
-TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk) : QLabel(parent)
+TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk)
+    : QLabel(parent), ink_(inkColour(row.font.ink, pageInk))
 {
     place(this, row);
     setFont(pageFont(row.font.pixels, row.font.bold));
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, inkColour(row.font.ink, pageInk));
-    colours.setColor(QPalette::Window, kTeal);
-    setPalette(colours);
+    // Opaque in the page's teal, which it takes from the page; its ink is
+    // its own. No palette of its own: with two hundred controls a palette
+    // each is memory for nothing.
     setAutoFillBackground(true);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
@@ -95,7 +95,7 @@ void TLabel::paintEvent(QPaintEvent*)
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(tabStop());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(ink_);
     painter.drawText(QRectF(rect()), text(), option);
 }
 

@@ -33,6 +33,8 @@ protected:
 
 private:
     int tabStop() const;
+
+    QColor ink_;
 };
 
 // A push button; Enter and Space press it when it has the focus. Never a
