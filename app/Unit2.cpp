@@ -62,9 +62,9 @@ TForm2::TForm2() : TForm(kFrame, kControls)
     int number = 0;
     for (auto [radio, task] : {std::pair{RadioButton1, Memo1}, std::pair{RadioButton2, Memo2}, std::pair{RadioButton3, Memo3}}) {
         ++number;
-        radio->setAccessibleName(QStringLiteral("Příklad %1").arg(number));
-        radio->setAccessibleDescription(task->toPlainText().simplified());
-        task->setAccessibleName(QStringLiteral("Zadání příkladu %1").arg(number));
+        radio->SetSpokenName(QStringLiteral("Příklad %1").arg(number));
+        radio->SetSpokenDescription(task->toPlainText().simplified());
+        task->SetSpokenName(QStringLiteral("Zadání příkladu %1").arg(number));
         connect(radio, &TRadioButton::toggled, this, &TForm2::keepRadioChoiceReachable);
     }
     keepRadioChoiceReachable();

@@ -8,6 +8,7 @@
 #include "../app/Unit1.h"
 #include "../app/Unit2.h"
 #include "../app/picture_names.h"
+#include "../toolkit/picture_frame.h"
 #include "../toolkit/tapplication.h"
 
 using namespace toolkit;
@@ -28,7 +29,7 @@ TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow>
     bind(Button2, "Button2", &TExerciseForm::Button2Click);
     bind(Button1, "Button1", &TExerciseForm::Button1Click);
 
-    Memo1->setAccessibleName(Label1->text());
+    Memo1->SetSpokenName(Label1->text());
     app::namePictureFrames(*this);
     keepCaptionsOffTheirNeighbours();
     int row = 0;
@@ -42,7 +43,8 @@ TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow>
             // plain text of a symbol or formula picture.
             QWidget* candidate = control(group.candidates[i].control);
             const auto* letter = qobject_cast<QLabel*>(candidate);
-            view.boxes[i]->setAccessibleName(letter ? letter->text() : candidate ? candidate->accessibleName() : QString());
+            const auto* picture = qobject_cast<toolkit::TImage*>(candidate);
+            view.boxes[i]->SetSpokenName(letter ? letter->text() : picture ? picture->SpokenName() : QString());
         }
         view.right = named<TLabel>(group.rightLabel);
         view.wrong = named<TLabel>(group.wrongLabel);
@@ -143,12 +145,12 @@ void TExerciseForm::describeForScreenReaders()
         const Verdict verdict = model_.group(g).verdict;
         const QString text = verdict == Verdict::None ? groups_[g].title
                                                       : groups_[g].title + QStringLiteral(": ") + (verdict == Verdict::Correct ? right : wrong);
-        for (TCheckBox* box : groups_[g].boxes) box->setAccessibleDescription(text);
+        for (TCheckBox* box : groups_[g].boxes) box->SetSpokenDescription(text);
     }
     QStringList lines;
     if (model_.resultsShown())
         for (const ResultView& line : results_) lines << (line.caption->text().simplified() + QLatin1Char(' ') + line.value->text());
-    Button2->setAccessibleDescription(lines.isEmpty() ? QString() : resultsHeading_->text() + QStringLiteral(": ") + lines.join(QStringLiteral("; ")));
+    Button2->SetSpokenDescription(lines.isEmpty() ? QString() : resultsHeading_->text() + QStringLiteral(": ") + lines.join(QStringLiteral("; ")));
 }
 
 // The outcome of a check goes where the keyboard is: to the first wrong

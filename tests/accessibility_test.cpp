@@ -17,6 +17,12 @@ namespace {
 
 class Accessibility : public ProgramTest {
 protected:
+    // A screen reader turns accessibility on, as Qt's link to it does.
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        QAccessible::setActive(true);
+    }
     // Presses Tab until `target` has the focus; fails after a full round.
     void tabTo(toolkit::TForm* form, QWidget* target)
     {
@@ -28,6 +34,26 @@ protected:
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
     }
 };
+
+// Until a screen reader turns accessibility on, the names and descriptions
+// stay with the controls (Qt would build an accessibility object for each);
+// then every control has them at once.
+using Speaking = ProgramTest;
+TEST_F(Speaking, TheTextsReachQtWhenAScreenReaderTurnsAccessibilityOn)
+{
+    toolkit::TCheckBox* box = Form3->CheckBox1;
+    const QString name = box->SpokenName();
+    ASSERT_FALSE(name.isEmpty());
+    if (!toolkit::speaking()) {  // each test runs in a process of its own, where nothing has turned it on
+        EXPECT_TRUE(box->accessibleName().isEmpty());
+        EXPECT_TRUE(Form2->RadioButton1->accessibleDescription().isEmpty());
+    }
+    QAccessible::setActive(true);
+    EXPECT_EQ(box->accessibleName(), name);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), name);
+    EXPECT_EQ(Form2->RadioButton1->accessibleDescription(), Form2->RadioButton1->SpokenDescription());
+    EXPECT_FALSE(Form2->RadioButton1->accessibleDescription().isEmpty());
+}
 
 TEST_F(Accessibility, EveryBoxIsACheckBoxNamedAfterItsCandidate)
 {

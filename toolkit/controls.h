@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "control_table.h"
+#include "spoken.h"
 
 namespace toolkit {
 
@@ -39,37 +40,40 @@ private:
 
 // A push button; Enter and Space press it when it has the focus. Never a
 // default button.
-class TButton : public QPushButton {
+class TButton : public QPushButton, public Spoken {
     Q_OBJECT
 public:
     TButton(QWidget* parent, const ControlRow& row);
 
 protected:
+    QWidget* spokenWidget() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
 // A 17 x 17 box whose caption is never seen.
-class TCheckBox : public QCheckBox {
+class TCheckBox : public QCheckBox, public Spoken {
     Q_OBJECT
 public:
     TCheckBox(QWidget* parent, const ControlRow& row);
     bool Checked() const { return isChecked(); }
 
 protected:
+    QWidget* spokenWidget() override { return this; }
     void paintEvent(QPaintEvent* event) override;
 };
 
 // A 17 x 17 radio mark, exclusive among the radio buttons of its page. The
 // arrow keys move to the previous or next one and check it, as in any radio
 // group.
-class TRadioButton : public QRadioButton {
+class TRadioButton : public QRadioButton, public Spoken {
     Q_OBJECT
 public:
     TRadioButton(QWidget* parent, const ControlRow& row);
     bool Checked() const { return isChecked(); }
 
 protected:
+    QWidget* spokenWidget() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
@@ -78,12 +82,13 @@ protected:
 // Enter starts a new row; Tab and Shift+Tab move the focus. A paste or a
 // drop of text inserts it; one with no text (an empty clipboard, a clipboard
 // whose owner has ended) does nothing.
-class TMemo : public QPlainTextEdit {
+class TMemo : public QPlainTextEdit, public Spoken {
     Q_OBJECT
 public:
     TMemo(QWidget* parent, const ControlRow& row, Ink pageInk);
 
 protected:
+    QWidget* spokenWidget() override { return this; }
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 

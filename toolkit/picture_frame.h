@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "control_table.h"
+#include "spoken.h"
 
 namespace toolkit {
 
@@ -21,7 +22,7 @@ namespace toolkit {
 // the one asked for, so it covers the picture's size in logical pixels.
 const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio = 1.0);
 
-class TImage : public QWidget {
+class TImage : public QWidget, public Spoken {
     Q_OBJECT
 public:
     TImage(QWidget* parent, const ControlRow& row);
@@ -31,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    QWidget* spokenWidget() override { return this; }
 
 private:
     QString id_;

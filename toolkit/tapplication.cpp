@@ -7,6 +7,7 @@
 
 #include "palette.h"
 #include "platform.h"
+#include "spoken.h"
 #include "tform.h"
 
 namespace toolkit {
@@ -33,6 +34,26 @@ std::string regionalDecimalSeparator()
 }
 
 TApplication::TApplication() { Application = this; }
+
+TApplication::~TApplication()
+{
+    if (listening_) QAccessible::removeActivationObserver(this);
+}
+
+void TApplication::accessibilityActiveChanged(bool active)
+{
+    if (active) startSpeaking();
+}
+
+// Asking whether accessibility is on wakes Qt's link to the screen readers,
+// so it is asked only once the main window's first frame is out.
+void TApplication::listenForScreenReaders()
+{
+    if (listening_) return;
+    listening_ = true;
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive()) startSpeaking();
+}
 
 void TApplication::Initialize()
 {
@@ -77,6 +98,7 @@ void TApplication::ShowMainForm()
 
 void TApplication::createLaterForms()
 {
+    listenForScreenReaders();
     const auto creators = std::move(later_);
     later_.clear();
     if (creators.empty()) return;

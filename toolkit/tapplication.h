@@ -7,6 +7,7 @@
 // window's first frame is on the screen (CreateFormLater): the window opens
 // as soon as the main page alone is built, and every page exists before the
 // first key or click is handled.
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -17,10 +18,11 @@ namespace toolkit {
 
 class TForm;
 
-class TApplication : public QObject {
+class TApplication : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     TApplication();
+    ~TApplication() override;
     void Initialize();
 
     template <class Form>
@@ -59,9 +61,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A screen reader has turned accessibility on: the controls' names and
+    // descriptions go to Qt (see spoken.h).
+    void accessibilityActiveChanged(bool active) override;
     void adopt(TForm* form, std::function<void()> forget);
     void readRegionalSettings();
     void createLaterForms();
+    void listenForScreenReaders();
 
     TForm* mainForm_ = nullptr;
     std::vector<std::pair<TForm*, std::function<void()>>> forms_;
@@ -70,6 +76,7 @@ private:
     bool firstFrameShown_ = false;
     std::string separator_ = ".";
     bool terminated_ = false;
+    bool listening_ = false;
 };
 
 extern TApplication* Application;
