@@ -42,7 +42,7 @@ TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow>
             // A box is named after the candidate beside it: a letter, or the
             // plain text of a symbol or formula picture.
             QWidget* candidate = control(group.candidates[i].control);
-            const auto* letter = qobject_cast<QLabel*>(candidate);
+            const auto* letter = qobject_cast<TLabel*>(candidate);
             const auto* picture = qobject_cast<toolkit::TImage*>(candidate);
             view.boxes[i]->SetSpokenName(letter ? letter->text() : picture ? picture->SpokenName() : QString());
         }

@@ -88,14 +88,14 @@ TEST_F(Accessibility, EveryBoxOfEveryPageTellsItsCandidateGroupAndState)
         form->Show();
         int row = 0;
         for (const exercise::ChoiceGroup& group : form->model().description().groups) {
-            const QString title = named<QLabel>(form, std::string(group.titleLabel).c_str())->text().trimmed();
+            const QString title = named<toolkit::TLabel>(form, std::string(group.titleLabel).c_str())->text().trimmed();
             const QString expectedGroup = group.kind == exercise::GroupKind::QuantityRow
                                               ? QStringLiteral("%1. řádek, %2").arg(++row).arg(title)
                                               : title;
             for (const exercise::Candidate& candidate : group.candidates) {
                 QWidget* box = named<QWidget>(form, std::string(candidate.checkBox).c_str());
                 QWidget* beside = named<QWidget>(form, std::string(candidate.control).c_str());
-                const auto* letter = qobject_cast<QLabel*>(beside);
+                const auto* letter = qobject_cast<toolkit::TLabel*>(beside);
                 QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(box);
                 EXPECT_EQ(a11y->text(QAccessible::Name), letter ? letter->text() : beside->accessibleName())
                     << "Form" << n << " " << std::string(candidate.checkBox);

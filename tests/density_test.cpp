@@ -3,7 +3,6 @@
 // formula frame shows a picture rendered for the screen, cut by the frame.
 #include <QCheckBox>
 #include <QImage>
-#include <QLabel>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,7 +19,7 @@ const QRgb kTeal = qRgb(0, 128, 128);
 
 // The rectangle, in the page's logical pixels, of the text a label draws:
 // every pixel of it that is not the page colour.
-QRect inkOf(QLabel* label)
+QRect inkOf(toolkit::TLabel* label)
 {
     const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = drawn.devicePixelRatio();
@@ -38,7 +37,7 @@ QRect inkOf(QLabel* label)
 // of an earlier one.
 void expectNoLabelCoversAnother(toolkit::TForm* page, const char* state)
 {
-    const QList<QLabel*> labels = page->client()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QList<toolkit::TLabel*> labels = page->client()->findChildren<toolkit::TLabel*>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i < labels.size(); ++i) {
         if (!labels[i]->isVisible()) continue;
         const QRect text = inkOf(labels[i]);

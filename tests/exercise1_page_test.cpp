@@ -14,7 +14,7 @@ protected:
         openExercise(1);
         ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form3});
     }
-    static QString text(const char* name) { return named<QLabel>(Form3, name)->text(); }
+    static QString text(const char* name) { return named<toolkit::TLabel>(Form3, name)->text(); }
     static bool shown(const char* name) { return named<QWidget>(Form3, name)->isVisible(); }
 };
 
@@ -44,7 +44,7 @@ TEST_F(Exercise1Page, SolvedShowsBothResultsWithTheRegionalSeparator)
     EXPECT_EQ(text("Label33"), withSeparator("19.9340 [hodin]"));
     EXPECT_FALSE(Form3->Button3->isVisible());
     // A value label is as wide as the text it shows, not its designed 46 pixels.
-    QLabel* value = named<QLabel>(Form3, "Label33");
+    toolkit::TLabel* value = named<toolkit::TLabel>(Form3, "Label33");
     EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text()));
 }
 

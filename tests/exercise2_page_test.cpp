@@ -19,7 +19,7 @@ protected:
         openExercise(2);
         ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form4});
     }
-    static QString text(const char* name) { return named<QLabel>(Form4, name)->text(); }
+    static QString text(const char* name) { return named<toolkit::TLabel>(Form4, name)->text(); }
     static bool shown(const char* name) { return named<QWidget>(Form4, name)->isVisible(); }
     static void checkSolution(std::initializer_list<QWidget*> boxes)
     {

@@ -18,7 +18,7 @@ protected:
         openExercise(3);
         ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form5});
     }
-    static QString text(const char* name) { return named<QLabel>(Form5, name)->text(); }
+    static QString text(const char* name) { return named<toolkit::TLabel>(Form5, name)->text(); }
     static bool shown(const char* name) { return named<QWidget>(Form5, name)->isVisible(); }
 };
 

@@ -170,7 +170,7 @@ private:
         const bool shown = model.resultsShown();
         if (page->control(description.resultsHeading)->isVisibleTo(page) != shown) fail(name + ": results heading");
         for (std::size_t line = 0; line < description.results.size(); ++line) {
-            auto* value = qobject_cast<QLabel*>(page->control(description.results[line].valueLabel));
+            auto* value = qobject_cast<toolkit::TLabel*>(page->control(description.results[line].valueLabel));
             if (value->isVisibleTo(page) != shown) fail(name + ": a value label's visibility");
             if (shown && value->text().toStdString() != model.valueText(line)) fail(name + ": a value text");
         }

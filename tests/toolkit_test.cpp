@@ -76,7 +76,7 @@ TEST_F(Toolkit, TabGoesThroughEveryPageInItsTableOrder)
 
 TEST_F(Toolkit, ALabelTakesTheSizeOfItsText)
 {
-    QLabel* heading = Form3->Label1;
+    toolkit::TLabel* heading = Form3->Label1;
     const int advance = heading->fontMetrics().horizontalAdvance(heading->text());
     EXPECT_GE(heading->width(), advance);
     EXPECT_LE(heading->width(), advance + 2);  // the glyphs' bearings, at most
@@ -89,7 +89,7 @@ TEST_F(Toolkit, ALabelTakesTheSizeOfItsText)
 
 TEST_F(Toolkit, ATabInALabelAdvancesToTheNextTabStop)
 {
-    QLabel* number = Form1->Label7;
+    toolkit::TLabel* number = Form1->Label7;
     const QFontMetrics metrics = number->fontMetrics();
     const int stop = 8 * metrics.averageCharWidth();
     const int afterCaption = metrics.horizontalAdvance(QString::fromUtf8("Číslo:"));

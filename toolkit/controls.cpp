@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -50,26 +51,52 @@ QFont closerToFit(const QFont& font, qreal width, const std::function<qreal(cons
     return widest(narrowed) <= width ? narrowed : font;
 }
 
+// Screen readers see a label as static text named by its caption.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleLabel(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TLabel::staticMetaObject.className()) && object->isWidgetType())
+        return new AccessibleLabel(static_cast<TLabel*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk)
-    : QLabel(parent), ink_(inkColour(row.font.ink, pageInk))
+    : QWidget(parent), ink_(inkColour(row.font.ink, pageInk))
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleLabel), true);
+    (void)factoryInstalled;
     place(this, row);
     setFont(pageFont(row.font.pixels, row.font.bold));
     // Opaque in the page's teal, which it takes from the page; its ink is
     // its own. No palette of its own: with two hundred controls a palette
     // each is memory for nothing.
     setAutoFillBackground(true);
-    setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     SetCaption(qs(row.text));
 }
 
 void TLabel::SetCaption(const QString& text)
 {
-    setText(text);
+    text_ = text;
+    updateGeometry();
     resize(sizeHint());
+    update();
+    if (speaking()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TLabel::SetLettersCloserToFit(int width)

@@ -4,7 +4,6 @@
 // user's click (mouse, Space, or Enter on a button) and never when code
 // changes its state.
 #include <QCheckBox>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,11 +15,14 @@ namespace toolkit {
 
 // One line of static text, opaque in the page colour, sized to its text from
 // its left and top edges. A tab advances to the next stop, stops every eight
-// average character widths of the label's font.
-class TLabel : public QLabel {
+// average character widths of the label's font. Screen readers see static
+// text named by it. A plain widget that paints its text itself: Qt's own
+// label keeps much more for each of the seventy-five labels.
+class TLabel : public QWidget {
     Q_OBJECT
 public:
     TLabel(QWidget* parent, const ControlRow& row, Ink pageInk);
+    const QString& text() const { return text_; }
     void SetCaption(const QString& text);
     // Sets the letters a little closer (by at most half a pixel each) so that
     // the text fits `width`, for a caption that runs wider in the stand-in
@@ -35,6 +37,7 @@ protected:
 private:
     int tabStop() const;
 
+    QString text_;
     QColor ink_;
 };
 
