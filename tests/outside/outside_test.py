@@ -49,7 +49,7 @@ class Session:
     def start(self):
         self.program = self.desk.launch(PROGRAM)
         if not self.desk.wait_for_page(self.program, "Form1"):
-            raise AssertionError("the main page never came up alone: " + self.program.errors())
+            raise AssertionError(f"the main page never came up alone ({self.desk.last_wait}): {self.program.errors()}")
 
     def shown(self):
         return self.desk.settle(self.program)

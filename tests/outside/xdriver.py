@@ -39,16 +39,24 @@ _OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def _threads_sleeping(pid):
-    """True when every thread of the process waits (state S)."""
+def _thread_states(pid):
+    """The state letter of each thread of the process ("S" waits), by name."""
+    states = []
     try:
         for task in os.listdir(f"/proc/{pid}/task"):
             with open(f"/proc/{pid}/task/{task}/stat") as stat:
-                if stat.read().rsplit(")", 1)[1].split()[0] != "S":
-                    return False
-    except (FileNotFoundError, ProcessLookupError, IndexError):
-        return False
-    return True
+                text = stat.read()
+            name = text[text.index("(") + 1:text.rindex(")")]
+            states.append(f"{name}:{text.rsplit(')', 1)[1].split()[0]}")
+    except (FileNotFoundError, ProcessLookupError, IndexError, ValueError):
+        return None
+    return states
+
+
+def _threads_sleeping(pid):
+    """True when every thread of the process waits (state S)."""
+    states = _thread_states(pid)
+    return states is not None and all(state.endswith(":S") for state in states)
 
 
 class Program:
@@ -100,6 +108,7 @@ class Desktop:
 
     def __init__(self, width=1280, height=1024):
         self.folder = tempfile.mkdtemp(prefix="opravitelnost-outside-")
+        self.last_wait = ""
         self.width, self.height = width, height
         runtime = os.path.join(self.folder, "runtime")
         os.makedirs(runtime, mode=0o700)
@@ -234,11 +243,16 @@ class Desktop:
         return last or []
 
     def wait_for_page(self, program, title, timeout=30.0):
+        """True once `title` alone is shown and everything is idle; otherwise
+        last_wait says what was seen last."""
         end = time.monotonic() + timeout
         while time.monotonic() < end and program.status() is None:
             if self.settle(program) == [title]:
                 return True
             time.sleep(0.05)
+        self.last_wait = (f"pages shown {self.visible_pages()}, exit status {program.status()}, "
+                          f"program threads {_thread_states(program.pid)}, "
+                          f"window manager threads {_thread_states(self.wm.pid)}")
         return False
 
     def client_rect(self, title):
