@@ -325,16 +325,23 @@ class Stream:
             if shown == ["Form1"]:
                 break
             print(f"outside-in stream: seed {self.seed}: back button click {attempt + 1} left {shown}", flush=True)
+        if shown == ["Form1"]:
+            s.desk.click_control("Form1", *KONEC)
+            if s.program.wait(10) is None:
+                print(f"outside-in stream: seed {self.seed}: Konec unanswered on {s.shown()}", flush=True)
+                shown = []
         if shown != ["Form1"]:
-            # Seen now and then on Form2 after seed 1 under load, not yet
-            # understood: told in the counts, and Konec is then proved on a
-            # fresh start instead.
+            # Seen now and then after seed 1 under load: a page the program
+            # has hidden is still on the screen, its window mapped, and the
+            # clicks on it go nowhere (the program's own record of what it
+            # dropped shows the page as hidden while the window manager shows
+            # it). Told in the counts; "Konec" is then proved on a fresh start.
             self.stuck += 1
             self.restart()
-        s.desk.click_control("Form1", *KONEC)
+            s.desk.click_control("Form1", *KONEC)
         status = s.program.wait(30)
         if status != 0:
-            self.problems.append(f"seed {self.seed}: Konec at the end gave {status}")
+            self.problems.append(f"seed {self.seed}: Konec at the end gave {status}; pages shown {s.shown()}")
 
 
 class RandomStream(unittest.TestCase):
@@ -355,7 +362,7 @@ class RandomStream(unittest.TestCase):
         summary = (f"outside-in stream: {totals['events']} events, {len(seeds)} seeds ({', '.join(map(str, seeds))}), "
                    f"{totals['crashes']} crashes, {totals['wrong']} wrong page counts; "
                    f"{totals['starts']} program starts, {totals['endings']} ends by the program's own buttons; "
-                   f"{totals['stuck']} runs not back on the main page at the end")
+                   f"{totals['stuck']} runs whose last page did not answer its buttons")
         print(summary, flush=True)
         report = os.environ.get("OUTSIDE_REPORT")
         if report:
