@@ -73,7 +73,7 @@ QAccessibleInterface* accessibleLabel(const QString& className, QObject* object)
 }  // namespace
 
 TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk)
-    : QWidget(parent), ink_(inkColour(row.font.ink, pageInk))
+    : QWidget(parent), ink_(row.font.ink), pageInk_(pageInk)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleLabel), true);
     (void)factoryInstalled;
@@ -122,8 +122,14 @@ void TLabel::paintEvent(QPaintEvent*)
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(tabStop());
-    painter.setPen(ink_);
+    painter.setPen(inkColour(ink_, pageInk_));
     painter.drawText(QRectF(rect()), text(), option);
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) update();
+    QWidget::changeEvent(event);
 }
 
 TButton::TButton(QWidget* parent, const ControlRow& row) : QPushButton(qs(row.text), parent)

@@ -33,12 +33,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int tabStop() const;
 
     QString text_;
-    QColor ink_;
+    // The ink is looked up as the label paints: a system colour follows a
+    // palette or theme change made while the program runs.
+    Ink ink_;
+    Ink pageInk_;
 };
 
 // A push button; Enter and Space press it when it has the focus. Never a
