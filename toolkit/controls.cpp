@@ -132,7 +132,7 @@ void TLabel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-TButton::TButton(QWidget* parent, const ControlRow& row) : QPushButton(qs(row.text), parent)
+TButton::TButton(QWidget* parent, const ControlRow& row) : QPushButton(qs(row.text), parent), Spoken(this)
 {
     place(this, row);
     setAutoDefault(false);
@@ -154,7 +154,7 @@ void TButton::paintEvent(QPaintEvent* event)
     paintFocusRing(this, true);
 }
 
-TCheckBox::TCheckBox(QWidget* parent, const ControlRow& row) : QCheckBox(parent) { place(this, row); }
+TCheckBox::TCheckBox(QWidget* parent, const ControlRow& row) : QCheckBox(parent), Spoken(this) { place(this, row); }
 
 void TCheckBox::paintEvent(QPaintEvent* event)
 {
@@ -168,7 +168,7 @@ void TRadioButton::paintEvent(QPaintEvent* event)
     paintFocusRing(this, false);
 }
 
-TRadioButton::TRadioButton(QWidget* parent, const ControlRow& row) : QRadioButton(parent)
+TRadioButton::TRadioButton(QWidget* parent, const ControlRow& row) : QRadioButton(parent), Spoken(this)
 {
     place(this, row);
     setAutoExclusive(true);
@@ -216,7 +216,7 @@ void TMemo::insertFromMimeData(const QMimeData* source)
     if (holdsText(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
-TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent), Spoken(this)
 {
     place(this, row);
     setFont(pageFont(row.font.pixels, row.font.bold));

@@ -53,7 +53,6 @@ public:
     TButton(QWidget* parent, const ControlRow& row);
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
@@ -66,7 +65,6 @@ public:
     bool Checked() const { return isChecked(); }
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -80,7 +78,6 @@ public:
     bool Checked() const { return isChecked(); }
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
@@ -95,7 +92,6 @@ public:
     TMemo(QWidget* parent, const ControlRow& row, Ink pageInk);
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 

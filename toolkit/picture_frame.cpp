@@ -67,7 +67,7 @@ const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio)
 }
 
 TImage::TImage(QWidget* parent, const ControlRow& row)
-    : QWidget(parent), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
+    : QWidget(parent), Spoken(this), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
 {
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
     setGeometry(row.left, row.top, row.width, row.height);

@@ -32,7 +32,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    QWidget* spokenWidget() override { return this; }
 
 private:
     QString id_;
