@@ -1,4 +1,5 @@
 // The main page and the selection page as a student meets them.
+#include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include "../app/program_icon.h"
 #include "../toolkit/picture_frame.h"
 #include "../exercises/Unit3.h"
+#include "../tools/program_icon_design.h"
 #include "gui_support.h"
 
 namespace {
@@ -32,14 +34,22 @@ TEST_F(MainAndSelection, TheRadioGroupNeverReturnsToNoneAndDecidesTheExercise)
     EXPECT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form3});
 }
 
-// The stored window icon is the design itself, not an older drawing of it.
-TEST_F(MainAndSelection, TheWindowIconIsTheDesignAtSixtyFourPixels)
+// Every stored icon file is the design itself, not an older drawing of it:
+// the window icon the program carries, the installed PNG and SVG.
+TEST_F(MainAndSelection, TheIconFilesAreTheDesign)
 {
     const QIcon icon = app::programIcon();
     ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
     const QImage stored = icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage drawn = app::drawProgramIcon(64).toImage().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(stored, drawn);
+    EXPECT_EQ(stored, icon_design::draw(64).convertToFormat(QImage::Format_ARGB32));
+
+    const QImage installed(QStringLiteral(OPRAVITELNOST_SOURCE_DIR "/app/opravitelnost-48.png"));
+    ASSERT_FALSE(installed.isNull());
+    EXPECT_EQ(installed.convertToFormat(QImage::Format_ARGB32), icon_design::draw(48).convertToFormat(QImage::Format_ARGB32));
+
+    QFile scalable(QStringLiteral(OPRAVITELNOST_SOURCE_DIR "/app/opravitelnost.svg"));
+    ASSERT_TRUE(scalable.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scalable.readAll(), icon_design::svg());
 }
 
 TEST_F(MainAndSelection, TheRadioButtonsShowOnlyTheirMarks)
