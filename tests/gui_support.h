@@ -11,6 +11,7 @@
 #include "../toolkit/tapplication.h"
 #include "../toolkit/tform.h"
 
+class QImage;
 class QWidget;
 
 class ProgramTest : public ::testing::Test {
@@ -48,3 +49,9 @@ Control* named(toolkit::TForm* page, const char* name)
     EXPECT_NE(control, nullptr) << "no control " << name << " of the expected kind on " << qPrintable(page->windowTitle());
     return control;
 }
+
+// How a picture frame shows its picture: `picture` at the top-left corner of
+// `shown`, every pixel as stored, cut where `shown` ends, and the page's teal
+// wherever `shown` reaches beyond it. The first pixel that differs, as
+// "x,y: #shown instead of #expected", or nothing when none does.
+std::string pictureThenTealMismatch(const QImage& shown, const QImage& picture);

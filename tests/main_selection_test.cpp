@@ -93,11 +93,7 @@ TEST_F(MainAndSelection, TheLogoIsCutOnTheRightWithATealBandBelow)
     const QImage logo = toolkit::picturePixmap(QStringLiteral("LogoStrip")).toImage();
     ASSERT_EQ(shown.size(), QSize(177, 81));
     ASSERT_EQ(logo.size(), QSize(181, 75));
-    for (int y = 0; y < 81; ++y)
-        for (int x = 0; x < 177; ++x) {
-            const QColor expected = y < 75 ? logo.pixelColor(x, y) : kTeal;
-            ASSERT_EQ(shown.pixelColor(x, y).rgb(), expected.rgb()) << x << "," << y;
-        }
+    EXPECT_EQ(pictureThenTealMismatch(shown, logo), "");
 }
 
 TEST_F(MainAndSelection, PicturesOnExercise1KeepTheirOwnBackgroundAndAreCutByTheirFrames)
@@ -113,9 +109,7 @@ TEST_F(MainAndSelection, PicturesOnExercise1KeepTheirOwnBackgroundAndAreCutByThe
     const QImage formula = Form3->Image12->grab().toImage();
     const QImage picture = toolkit::picturePixmap(QStringLiteral("EqMuFromCdf")).toImage();
     ASSERT_EQ(formula.size(), QSize(129, 49));
-    for (int y = 0; y < 49; ++y)
-        for (int x = 0; x < 129; ++x)
-            ASSERT_EQ(formula.pixelColor(x, y).rgb(), (y < 41 ? picture.pixelColor(x, y) : kTeal).rgb()) << x << "," << y;
+    EXPECT_EQ(pictureThenTealMismatch(formula, picture), "");
 }
 
 }  // namespace
