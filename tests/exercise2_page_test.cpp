@@ -10,22 +10,7 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-class Exercise2Page : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        openExercise(2);
-        ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form4});
-    }
-    static QString text(const char* name) { return named<toolkit::TLabel>(Form4, name)->text(); }
-    static bool shown(const char* name) { return named<QWidget>(Form4, name)->isVisible(); }
-    static void checkSolution(std::initializer_list<QWidget*> boxes)
-    {
-        for (QWidget* box : boxes) click(box);
-        click(Form4->Button3);
-    }
-};
+using Exercise2Page = ExercisePageTest<2>;
 
 TEST_F(Exercise2Page, OpensFreshWithItsOwnTask)
 {

@@ -10,17 +10,7 @@
 
 namespace {
 
-class Exercise3Page : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        openExercise(3);
-        ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form5});
-    }
-    static QString text(const char* name) { return named<toolkit::TLabel>(Form5, name)->text(); }
-    static bool shown(const char* name) { return named<QWidget>(Form5, name)->isVisible(); }
-};
+using Exercise3Page = ExercisePageTest<3>;
 
 TEST_F(Exercise3Page, OpensFresh)
 {
