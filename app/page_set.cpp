@@ -1,7 +1,9 @@
 #include "page_set.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
 
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
@@ -11,10 +13,18 @@
 
 namespace app {
 
+bool installCzechTranslation(QApplication& qt, const QString& folder)
+{
+    auto czech = std::make_unique<QTranslator>(&qt);
+    if (!czech->load(QStringLiteral(":/i18n/qtbase_cs.qm")) && !czech->load(QStringLiteral("qtbase_cs"), folder))
+        return false;
+    qt.installTranslator(czech.release());
+    return true;
+}
+
 void installCzechTranslation(QApplication& qt)
 {
-    static QTranslator czech;
-    if (czech.load(QStringLiteral(":/i18n/qtbase_cs.qm"))) qt.installTranslator(&czech);
+    installCzechTranslation(qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void createPages(toolkit::TApplication& application)

@@ -6,11 +6,18 @@
 #include "../toolkit/tapplication.h"
 
 class QApplication;
+class QString;
 
 namespace app {
 
-// Qt's own strings (context menus, for instance) in Czech, whatever the locale.
+// Qt's own strings (context menus, for instance) in Czech, whatever the
+// locale: the copy the program carries where it carries one (Windows), else
+// the system's, from Qt's translation folder; where neither is there, Qt's
+// English texts, without a word. The translator belongs to `qt`.
 void installCzechTranslation(QApplication& qt);
+// The same with the system's translation looked for in `folder`; whether a
+// translation was installed.
+bool installCzechTranslation(QApplication& qt, const QString& folder);
 
 // Creates Form1 through `application` and queues Form2 to Form5 for
 // TApplication::ShowMainForm.

@@ -83,11 +83,7 @@ TEST_F(Density, AFormulaFrameShowsARenderingForTheScreenCutByTheFrame)
         ASSERT_EQ(picture.size(), toolkit::picturePixmap(frame->pictureId()).size() * ratio);
 
         // Own size in logical pixels, top-left, page colour beyond, cut at the frame.
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb expected = x < picture.width() && y < picture.height() ? picture.pixel(x, y) : kTeal;
-                ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << y;
-            }
+        ASSERT_EQ(pictureThenTealMismatch(shown, picture), "");
 
         // Not the 1x picture with doubled pixels: many inked 2 x 2 blocks hold
         // more than one colour, and the strokes' edges are blended.

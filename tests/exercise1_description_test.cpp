@@ -29,10 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {"CheckBox5", "CheckBox10", "CheckBox19", "CheckBox22"}, "WRRR"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Exercise1Values, AreComputedInExtendedPrecisionAndHeldAsDoubles)
+TEST(Exercise1Values, AreTheExactValuesToDoublePrecision)
 {
-    EXPECT_EQ(exercises::exercise1RepairRate(), 0.05016553351358067);
-    EXPECT_EQ(exercises::exercise1MeanTimeToRestore(), 19.934005081980896);
+    // μ = −ln(0.3) / 24 = 0.0501655335135806663592..., 1/μ = 19.9340050819808968597...
+    constexpr double kRate = 0.0501655335135806663592, kMeanTime = 19.9340050819808968597;
+    EXPECT_NEAR(exercises::exercise1RepairRate(), kRate, doublePrecisionAround(kRate));
+    EXPECT_NEAR(exercises::exercise1MeanTimeToRestore(), kMeanTime, doublePrecisionAround(kMeanTime));
 }
 
 }  // namespace

@@ -6,17 +6,7 @@
 
 namespace {
 
-class Exercise1Page : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        openExercise(1);
-        ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form3});
-    }
-    static QString text(const char* name) { return named<toolkit::TLabel>(Form3, name)->text(); }
-    static bool shown(const char* name) { return named<QWidget>(Form3, name)->isVisible(); }
-};
+using Exercise1Page = ExercisePageTest<1>;
 
 TEST_F(Exercise1Page, OpensFresh)
 {

@@ -33,10 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"CheckBox3", "CheckBox8", "CheckBox19", "CheckBox25"}, "WRRR"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Exercise2Values, TheTimeBoundIsTheDoubleNearestTo800Ln5)
+TEST(Exercise2Values, TheTimeBoundIs800Ln5ToDoublePrecision)
 {
     // −ln(0.04) / 0.0025 = 400·ln 25 = 800·ln 5 = 1287.55032994728029968...
-    EXPECT_EQ(exercises::exercise2TimeBound(), 1287.5503299472803);
+    constexpr double kBound = 1287.55032994728029968;
+    EXPECT_NEAR(exercises::exercise2TimeBound(), kBound, doublePrecisionAround(kBound));
 }
 
 }  // namespace

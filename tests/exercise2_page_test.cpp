@@ -8,25 +8,9 @@
 
 namespace {
 
-const QColor kTeal(0, 128, 128);
 const QColor kWhite(255, 255, 255);
 
-class Exercise2Page : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        openExercise(2);
-        ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form4});
-    }
-    static QString text(const char* name) { return named<toolkit::TLabel>(Form4, name)->text(); }
-    static bool shown(const char* name) { return named<QWidget>(Form4, name)->isVisible(); }
-    static void checkSolution(std::initializer_list<QWidget*> boxes)
-    {
-        for (QWidget* box : boxes) click(box);
-        click(Form4->Button3);
-    }
-};
+using Exercise2Page = ExercisePageTest<2>;
 
 TEST_F(Exercise2Page, OpensFreshWithItsOwnTask)
 {
@@ -100,22 +84,8 @@ protected:
     }
     // The drawn page within a frame's bounds, one pixel at frame coordinates.
     QColor at(const QWidget* frame, int x, int y) const { return drawn.pixelColor(frame->pos() + QPoint(x, y)); }
-    // Every pixel of `picture` is drawn as stored at the frame's top-left corner.
-    void expectPictureAt(const QWidget* frame, const QImage& picture) const
-    {
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                ASSERT_EQ(at(frame, x, y), picture.pixelColor(x, y))
-                    << qPrintable(frame->objectName()) << " at " << x << "," << y;
-    }
-    void expectTealOutside(const QWidget* frame, QSize picture) const
-    {
-        for (int y = 0; y < frame->height(); ++y)
-            for (int x = 0; x < frame->width(); ++x)
-                if (x >= picture.width() || y >= picture.height()) {
-                    ASSERT_EQ(at(frame, x, y), kTeal) << qPrintable(frame->objectName()) << " at " << x << "," << y;
-                }
-    }
+    // The drawn page within a frame's bounds.
+    QImage within(const QWidget* frame) const { return drawn.copy(QRect(frame->pos(), frame->size())); }
     static bool rowHasWhite(const QImage& image, int y)
     {
         for (int x = 0; x < image.width(); ++x)
@@ -133,21 +103,18 @@ TEST_F(Exercise2Pictures, TheTallFrameShowsTheWholeMuAndTheSquareOneCutsIt)
 
     // Image2, 17 × 25: the whole picture, the descender's lowest rows included.
     ASSERT_EQ(Form4->Image2->size(), QSize(17, 25));
-    expectPictureAt(Form4->Image2, mu);
+    EXPECT_EQ(pictureThenTealMismatch(within(Form4->Image2), mu), "");
     for (int y : {17, 18}) {
         bool white = false;
         for (int x = 0; x < mu.width(); ++x) white = white || at(Form4->Image2, x, y) == kWhite;
         EXPECT_TRUE(white) << "row " << y << " of Image2 holds the end of the descender";
     }
-    expectTealOutside(Form4->Image2, mu.size());
 
     // Image3, 17 × 17: the picture's top 17 rows, unscaled, the last of them
     // on the row where Image7 begins; rows 17 on, where the descender ends,
     // are not in the frame.
     ASSERT_EQ(Form4->Image3->size(), QSize(17, 17));
-    for (int y = 0; y < 17; ++y)
-        for (int x = 0; x < mu.width(); ++x)
-            ASSERT_EQ(at(Form4->Image3, x, y), mu.pixelColor(x, y)) << "Image3 at " << x << "," << y;
+    EXPECT_EQ(pictureThenTealMismatch(within(Form4->Image3), mu), "");
     EXPECT_TRUE(rowHasWhite(mu, 17) || rowHasWhite(mu, 18)) << "the cut-off rows hold part of the μ";
 }
 
@@ -158,8 +125,7 @@ TEST_F(Exercise2Pictures, AFormulaFrameLargerThanItsPictureShowsThePageAroundIt)
     ASSERT_EQ(Form4->Image18->size(), QSize(145, 49));
     ASSERT_LT(atLeast.width(), 145);
     ASSERT_LT(atLeast.height(), 49);
-    expectPictureAt(Form4->Image18, atLeast);
-    expectTealOutside(Form4->Image18, atLeast.size());
+    EXPECT_EQ(pictureThenTealMismatch(within(Form4->Image18), atLeast), "");
 }
 
 }  // namespace

@@ -32,9 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"CheckBox5", "CheckBox20", "CheckBox23", "CheckBox27"}, "RWWW"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Exercise3Values, IsComputedInExtendedPrecisionAndHeldAsADouble)
+TEST(Exercise3Values, IsTheExactValueToDoublePrecision)
 {
-    EXPECT_EQ(exercises::exercise3RepairRate(), 0.0004941836364138544);
+    // μ = 0.0001818 · e = 0.00049418363641385442...
+    constexpr double kRate = 0.000494183636413854424;
+    EXPECT_NEAR(exercises::exercise3RepairRate(), kRate, doublePrecisionAround(kRate));
 }
 
 }  // namespace

@@ -10,17 +10,7 @@
 
 namespace {
 
-class Exercise3Page : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        openExercise(3);
-        ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form5});
-    }
-    static QString text(const char* name) { return named<toolkit::TLabel>(Form5, name)->text(); }
-    static bool shown(const char* name) { return named<QWidget>(Form5, name)->isVisible(); }
-};
+using Exercise3Page = ExercisePageTest<3>;
 
 TEST_F(Exercise3Page, OpensFresh)
 {
@@ -95,17 +85,7 @@ TEST_P(Exercise3Pictures, AreCutAtTheFrameAndNeverScaled)
 
     const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), c.frameSize);
-    const QColor teal(0, 128, 128);
-    int mismatches = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const bool inPicture = x < picture.width() && y < picture.height();
-            const QColor expected = inPicture ? picture.pixelColor(x, y) : teal;
-            if (shown.pixelColor(x, y) != expected && mismatches++ < 5)
-                ADD_FAILURE() << c.frame << " at (" << x << ", " << y << "): " << qPrintable(shown.pixelColor(x, y).name())
-                              << " instead of " << qPrintable(expected.name());
-        }
-    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(pictureThenTealMismatch(shown, picture), "") << c.frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Exercise3, Exercise3Pictures,

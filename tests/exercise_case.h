@@ -5,6 +5,8 @@
 // under a comma.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,3 +23,11 @@ struct ExerciseCaseData {
 
 class ExerciseCase : public ::testing::TestWithParam<ExerciseCaseData> {};
 
+
+// A few units in the last place of a double around `exact`: what a value
+// worked out in long double and held as a double may be off by on any
+// platform (long double is 80 bits wide on x86, 64 or 128 bits elsewhere).
+inline double doublePrecisionAround(double exact)
+{
+    return 4 * std::numeric_limits<double>::epsilon() * std::fabs(exact);
+}

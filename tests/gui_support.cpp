@@ -1,6 +1,8 @@
 #include "gui_support.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QTest>
 
 #include "../app/Unit1.h"
@@ -89,4 +91,19 @@ void ProgramTest::openExercise(int number)
     click(named<QWidget>(Form1, "Button2"));
     click(named<QWidget>(Form2, qPrintable(QStringLiteral("RadioButton%1").arg(number))));
     click(named<QWidget>(Form2, "Button2"));
+}
+
+std::string pictureThenTealMismatch(const QImage& shown, const QImage& picture)
+{
+    const QImage seen = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage stored = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb teal = qRgb(0, 128, 128);
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QRgb expected = x < stored.width() && y < stored.height() ? stored.pixel(x, y) : teal;
+            if (seen.pixel(x, y) != expected)
+                return std::to_string(x) + "," + std::to_string(y) + ": " + QColor(seen.pixel(x, y)).name().toStdString() +
+                       " instead of " + QColor(expected).name().toStdString();
+        }
+    return {};
 }

@@ -3,15 +3,18 @@
 // pages, created as at start-up, the main page shown. Tests drive the pages
 // by clicks and keys, as a student would.
 #include <QString>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../toolkit/controls.h"
 #include "../toolkit/tapplication.h"
 #include "../toolkit/tform.h"
 
-class QWidget;
+class QImage;
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -48,3 +51,31 @@ Control* named(toolkit::TForm* page, const char* name)
     EXPECT_NE(control, nullptr) << "no control " << name << " of the expected kind on " << qPrintable(page->windowTitle());
     return control;
 }
+
+// Exercise page `Number` (1 to 3) opened from the main page as a student
+// opens it, alone on the screen; its controls read by name.
+template <int Number>
+class ExercisePageTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        openExercise(Number);
+        ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{exercisePage()});
+    }
+    toolkit::TForm* exercisePage() const { return page(Number + 2); }
+    QString text(const char* name) const { return named<toolkit::TLabel>(exercisePage(), name)->text(); }
+    bool shown(const char* name) const { return named<QWidget>(exercisePage(), name)->isVisible(); }
+    // Clicks the boxes in their order, then "Kontrola řešení příkladu".
+    void checkSolution(std::initializer_list<QWidget*> boxes) const
+    {
+        for (QWidget* box : boxes) click(box);
+        click(named<QWidget>(exercisePage(), "Button3"));
+    }
+};
+
+// How a picture frame shows its picture: `picture` at the top-left corner of
+// `shown`, every pixel as stored, cut where `shown` ends, and the page's teal
+// wherever `shown` reaches beyond it. The first pixel that differs, as
+// "x,y: #shown instead of #expected", or nothing when none does.
+std::string pictureThenTealMismatch(const QImage& shown, const QImage& picture);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the built program into a scratch prefix and packs it as a .deb:
 # the files land in their standard places, the desktop entry is valid, and
-# the package names its dependencies.
+# the package names its dependencies and recommends Qt's translations.
 set -eu
 build="$1"
 scratch="$(mktemp -d)"
@@ -17,5 +17,7 @@ desktop-file-validate "$scratch/usr/share/applications/opravitelnost.desktop"
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
 deb="$(ls "$scratch"/package/*.deb)"
 dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || { echo "the package does not depend on Qt Widgets"; exit 1; }
+dpkg-deb --field "$deb" Recommends | grep -q "qt6-translations-l10n" ||
+  { echo "the package does not recommend Qt's translations, from which the program takes Qt's Czech texts"; exit 1; }
 dpkg-deb --contents "$deb" | grep -q "usr/bin/opravitelnost" || { echo "the package lacks the program"; exit 1; }
 echo "installed and packed: $(basename "$deb")"

@@ -1,4 +1,5 @@
 // The main page and the selection page as a student meets them.
+#include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include "../app/program_icon.h"
 #include "../toolkit/picture_frame.h"
 #include "../exercises/Unit3.h"
+#include "../tools/program_icon_design.h"
 #include "gui_support.h"
 
 namespace {
@@ -32,14 +34,22 @@ TEST_F(MainAndSelection, TheRadioGroupNeverReturnsToNoneAndDecidesTheExercise)
     EXPECT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form3});
 }
 
-// The stored window icon is the design itself, not an older drawing of it.
-TEST_F(MainAndSelection, TheWindowIconIsTheDesignAtSixtyFourPixels)
+// Every stored icon file is the design itself, not an older drawing of it:
+// the window icon the program carries, the installed PNG and SVG.
+TEST_F(MainAndSelection, TheIconFilesAreTheDesign)
 {
     const QIcon icon = app::programIcon();
     ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
     const QImage stored = icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage drawn = app::drawProgramIcon(64).toImage().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(stored, drawn);
+    EXPECT_EQ(stored, icon_design::draw(64).convertToFormat(QImage::Format_ARGB32));
+
+    const QImage installed(QStringLiteral(OPRAVITELNOST_SOURCE_DIR "/app/opravitelnost-48.png"));
+    ASSERT_FALSE(installed.isNull());
+    EXPECT_EQ(installed.convertToFormat(QImage::Format_ARGB32), icon_design::draw(48).convertToFormat(QImage::Format_ARGB32));
+
+    QFile scalable(QStringLiteral(OPRAVITELNOST_SOURCE_DIR "/app/opravitelnost.svg"));
+    ASSERT_TRUE(scalable.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scalable.readAll(), icon_design::svg());
 }
 
 TEST_F(MainAndSelection, TheRadioButtonsShowOnlyTheirMarks)
@@ -83,11 +93,7 @@ TEST_F(MainAndSelection, TheLogoIsCutOnTheRightWithATealBandBelow)
     const QImage logo = toolkit::picturePixmap(QStringLiteral("LogoStrip")).toImage();
     ASSERT_EQ(shown.size(), QSize(177, 81));
     ASSERT_EQ(logo.size(), QSize(181, 75));
-    for (int y = 0; y < 81; ++y)
-        for (int x = 0; x < 177; ++x) {
-            const QColor expected = y < 75 ? logo.pixelColor(x, y) : kTeal;
-            ASSERT_EQ(shown.pixelColor(x, y).rgb(), expected.rgb()) << x << "," << y;
-        }
+    EXPECT_EQ(pictureThenTealMismatch(shown, logo), "");
 }
 
 TEST_F(MainAndSelection, PicturesOnExercise1KeepTheirOwnBackgroundAndAreCutByTheirFrames)
@@ -103,9 +109,7 @@ TEST_F(MainAndSelection, PicturesOnExercise1KeepTheirOwnBackgroundAndAreCutByThe
     const QImage formula = Form3->Image12->grab().toImage();
     const QImage picture = toolkit::picturePixmap(QStringLiteral("EqMuFromCdf")).toImage();
     ASSERT_EQ(formula.size(), QSize(129, 49));
-    for (int y = 0; y < 49; ++y)
-        for (int x = 0; x < 129; ++x)
-            ASSERT_EQ(formula.pixelColor(x, y).rgb(), (y < 41 ? picture.pixelColor(x, y) : kTeal).rgb()) << x << "," << y;
+    EXPECT_EQ(pictureThenTealMismatch(formula, picture), "");
 }
 
 }  // namespace

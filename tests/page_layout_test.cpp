@@ -36,7 +36,6 @@ TEST_F(PageLayout, EveryBoxStandsJustLeftOfItsCandidateOnItsLine)
 // pixel for every frame of every page.
 TEST_F(PageLayout, EveryFrameShowsItsPictureUnscaledFromItsTopLeftCorner)
 {
-    const QRgb teal = qRgb(0, 128, 128);
     for (int n = 1; n <= 5; ++n) {
         for (const toolkit::ControlRow& row : page(n)->controlTable()) {
             if (row.kind != toolkit::Kind::Image) continue;
@@ -46,12 +45,7 @@ TEST_F(PageLayout, EveryFrameShowsItsPictureUnscaledFromItsTopLeftCorner)
             const QImage picture = frame->picture().toImage().convertToFormat(QImage::Format_RGB32);
             ASSERT_FALSE(picture.isNull()) << qPrintable(frame->pictureId());
             ASSERT_EQ(shown.size(), QSize(row.width, row.height));
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x) {
-                    const QRgb expected = x < picture.width() && y < picture.height() ? picture.pixel(x, y) : teal;
-                    ASSERT_EQ(shown.pixel(x, y), expected)
-                        << "Form" << n << " " << row.name << " at " << x << "," << y;
-                }
+            EXPECT_EQ(pictureThenTealMismatch(shown, picture), "") << "Form" << n << " " << row.name;
         }
     }
 }

@@ -5,10 +5,14 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../app/Unit1.h"
 #include "../app/Unit2.h"
@@ -95,6 +99,55 @@ TEST_F(Toolkit, ATabInALabelAdvancesToTheNextTabStop)
     const int afterCaption = metrics.horizontalAdvance(QString::fromUtf8("Číslo:"));
     const int numberStarts = (afterCaption / stop + 1) * stop;
     EXPECT_EQ(number->width(), numberStarts + metrics.horizontalAdvance(QStringLiteral("QZ.9.41/7.6.05/62.5518")));
+}
+
+// A label in a system colour (the selection page's prompt is in the window
+// colour; a page's own ink may be the window or button text) is repainted
+// on the screen in the new colour when the system's palette changes while
+// the program runs.
+TEST_F(Toolkit, ALabelInASystemColourFollowsAPaletteChange)
+{
+    using toolkit::Ink;
+    const QPalette before = QApplication::palette();
+    const struct {
+        Ink ink, pageInk;
+        QPalette::ColorRole role;
+        QColor becomes;
+    } cases[] = {
+        {Ink::Window, Ink::WindowText, QPalette::Base, QColor(0, 0, 200)},
+        {Ink::WindowText, Ink::ButtonText, QPalette::WindowText, QColor(200, 0, 200)},
+        {Ink::PageFont, Ink::ButtonText, QPalette::ButtonText, QColor(0, 150, 0)},
+    };
+    QWidget window;
+    window.setGeometry(0, 0, 200, 30 * std::size(cases));
+    std::vector<toolkit::TLabel*> labels;
+    for (const auto& probe : cases) {
+        const int top = 30 * static_cast<int>(labels.size());
+        labels.push_back(new toolkit::TLabel(&window, {"Probe", toolkit::Kind::Label, 0, top, 100, 20, "MMMM", {20, true, probe.ink}},
+                                             probe.pageInk));
+    }
+    // The label's pixels of a colour as the screen shows them.
+    auto shown = [&window](toolkit::TLabel* label, const QColor& colour) {
+        const QImage image =
+            window.screen()->grabWindow(window.winId(), label->x(), label->y(), label->width(), label->height()).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == colour.rgb();
+        return count;
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(labels[i], before.color(cases[i].role)) > 0; })) << "case " << i;
+
+    QPalette changed = before;
+    for (const auto& probe : cases) changed.setColor(probe.role, probe.becomes);
+    QApplication::setPalette(changed);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(labels[i], cases[i].becomes) > 0; })) << "case " << i;
+        EXPECT_EQ(shown(labels[i], before.color(cases[i].role)), 0) << "case " << i;
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(Toolkit, AMemoTakesEnterAsANewRowAndTabAsAMoveOfTheFocus)

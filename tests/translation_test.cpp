@@ -1,10 +1,12 @@
-// The program carries Qt's Czech texts for its own controls only. Every text
-// those controls show must read as in Qt's whole translation, in Czech.
+// Qt's own texts read in Czech: the system's translation, loaded at run
+// time, and where it is missing Qt's English, without a word.
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTranslator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../app/page_set.h"
 #include "../exercises/Unit3.h"
 #include "gui_support.h"
 
@@ -12,49 +14,19 @@ namespace {
 
 using Translation = ProgramTest;
 
-struct QtText {
-    const char* context;
-    const char* source;
-};
+QStringList messages;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; }
 
-// The texts of a multi-line box's context menu, a scroll bar's menu, key
-// names in shortcuts, screen-reader actions, and the text direction.
-constexpr QtText kShownTexts[] = {
-    {"QWidgetTextControl", "&Undo"},
-    {"QWidgetTextControl", "&Redo"},
-    {"QWidgetTextControl", "Cu&t"},
-    {"QWidgetTextControl", "&Copy"},
-    {"QWidgetTextControl", "&Paste"},
-    {"QWidgetTextControl", "Delete"},
-    {"QWidgetTextControl", "Select All"},
-    {"QUnicodeControlCharacterMenu", "Insert Unicode control character"},
-    {"QUnicodeControlCharacterMenu", "LRM Left-to-right mark"},
-    {"QScrollBar", "Scroll here"},
-    {"QScrollBar", "Top"},
-    {"QScrollBar", "Bottom"},
-    {"QScrollBar", "Page up"},
-    {"QScrollBar", "Scroll down"},
-    {"QShortcut", "Ctrl"},
-    {"QShortcut", "Shift"},
-    {"QShortcut", "Del"},
-    {"QShortcut", "Ins"},
-    {"QAccessibleActionInterface", "Press"},
-    {"QAccessibleActionInterface", "Toggle"},
-    {"QAccessibleActionInterface", "SetFocus"},
-    {"QAccessibleActionInterface", "Triggers the action"},
-    {"QGuiApplication", "QT_LAYOUT_DIRECTION"},
-};
-
-TEST_F(Translation, EveryTextTheControlsShowReadsAsInQtsWholeTranslation)
+TEST_F(Translation, AMissingTranslationLeavesQtsEnglishWithoutAWord)
 {
-    QTranslator carried, whole;
-    ASSERT_TRUE(carried.load(QStringLiteral(":/i18n/qtbase_cs.qm")));
-    ASSERT_TRUE(whole.load(QStringLiteral(OPRAVITELNOST_WHOLE_QT_TRANSLATION)));
-    for (const QtText& text : kShownTexts) {
-        const QString expected = whole.translate(text.context, text.source);
-        EXPECT_FALSE(expected.isEmpty()) << text.context << " " << text.source;
-        EXPECT_EQ(carried.translate(text.context, text.source), expected) << text.context << " " << text.source;
-    }
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    messages.clear();
+    const QtMessageHandler standard = qInstallMessageHandler(keepMessage);
+    const bool installed = app::installCzechTranslation(*qApp, empty.path());
+    qInstallMessageHandler(standard);
+    EXPECT_FALSE(installed);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Translation, AMultiLineBoxOffersItsMenuInCzech)

@@ -73,7 +73,7 @@ QAccessibleInterface* accessibleLabel(const QString& className, QObject* object)
 }  // namespace
 
 TLabel::TLabel(QWidget* parent, const ControlRow& row, Ink pageInk)
-    : QWidget(parent), ink_(inkColour(row.font.ink, pageInk))
+    : QWidget(parent), ink_(row.font.ink), pageInk_(pageInk)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleLabel), true);
     (void)factoryInstalled;
@@ -122,11 +122,17 @@ void TLabel::paintEvent(QPaintEvent*)
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(tabStop());
-    painter.setPen(ink_);
+    painter.setPen(inkColour(ink_, pageInk_));
     painter.drawText(QRectF(rect()), text(), option);
 }
 
-TButton::TButton(QWidget* parent, const ControlRow& row) : QPushButton(qs(row.text), parent)
+void TLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) update();
+    QWidget::changeEvent(event);
+}
+
+TButton::TButton(QWidget* parent, const ControlRow& row) : QPushButton(qs(row.text), parent), Spoken(this)
 {
     place(this, row);
     setAutoDefault(false);
@@ -148,7 +154,7 @@ void TButton::paintEvent(QPaintEvent* event)
     paintFocusRing(this, true);
 }
 
-TCheckBox::TCheckBox(QWidget* parent, const ControlRow& row) : QCheckBox(parent) { place(this, row); }
+TCheckBox::TCheckBox(QWidget* parent, const ControlRow& row) : QCheckBox(parent), Spoken(this) { place(this, row); }
 
 void TCheckBox::paintEvent(QPaintEvent* event)
 {
@@ -162,7 +168,7 @@ void TRadioButton::paintEvent(QPaintEvent* event)
     paintFocusRing(this, false);
 }
 
-TRadioButton::TRadioButton(QWidget* parent, const ControlRow& row) : QRadioButton(parent)
+TRadioButton::TRadioButton(QWidget* parent, const ControlRow& row) : QRadioButton(parent), Spoken(this)
 {
     place(this, row);
     setAutoExclusive(true);
@@ -210,7 +216,7 @@ void TMemo::insertFromMimeData(const QMimeData* source)
     if (holdsText(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
-TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent), Spoken(this)
 {
     place(this, row);
     setFont(pageFont(row.font.pixels, row.font.bold));

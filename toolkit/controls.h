@@ -33,12 +33,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int tabStop() const;
 
     QString text_;
-    QColor ink_;
+    // The ink is looked up as the label paints: a system colour follows a
+    // palette or theme change made while the program runs.
+    Ink ink_;
+    Ink pageInk_;
 };
 
 // A push button; Enter and Space press it when it has the focus. Never a
@@ -49,7 +53,6 @@ public:
     TButton(QWidget* parent, const ControlRow& row);
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
@@ -62,7 +65,6 @@ public:
     bool Checked() const { return isChecked(); }
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -76,7 +78,6 @@ public:
     bool Checked() const { return isChecked(); }
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
@@ -91,7 +92,6 @@ public:
     TMemo(QWidget* parent, const ControlRow& row, Ink pageInk);
 
 protected:
-    QWidget* spokenWidget() override { return this; }
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 

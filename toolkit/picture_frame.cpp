@@ -1,13 +1,17 @@
 #include "picture_frame.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
+
+#include "tapplication.h"
 
 namespace toolkit {
 
@@ -55,11 +59,27 @@ QPixmap renderingFor(const QString& id, qreal ratio)
     return pixmap;
 }
 
+// The pictures decoded so far. They belong to the application object, so
+// that they go before Qt's application does, not after it with the statics.
+class LoadedPictures : public QObject {
+public:
+    using QObject::QObject;
+    QHash<QString, QPixmap> byKey;
+};
+
+QHash<QString, QPixmap>& loadedPictures()
+{
+    static QPointer<LoadedPictures> loaded;
+    if (!loaded)
+        loaded = new LoadedPictures(Application ? static_cast<QObject*>(Application) : QCoreApplication::instance());
+    return loaded->byKey;
+}
+
 }  // namespace
 
 const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio)
 {
-    static QHash<QString, QPixmap> loaded;
+    QHash<QString, QPixmap>& loaded = loadedPictures();
     const QString key = devicePixelRatio <= 1.0 ? id : id + QStringLiteral("@%1").arg(devicePixelRatio);
     auto found = loaded.find(key);
     if (found == loaded.end()) found = loaded.insert(key, renderingFor(id, devicePixelRatio));
@@ -67,7 +87,7 @@ const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio)
 }
 
 TImage::TImage(QWidget* parent, const ControlRow& row)
-    : QWidget(parent), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
+    : QWidget(parent), Spoken(this), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
 {
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
     setGeometry(row.left, row.top, row.width, row.height);

@@ -14,12 +14,12 @@
 namespace toolkit {
 
 // The embedded picture of an identifier for a screen of the given device
-// pixel ratio, decoded the first time it is drawn and then kept for the run:
-// the pictures of hidden pages cost nothing at start-up. At ratio 1 it is
-// ":/pictures/<id>.png" as stored; at 2 and 3 the renderings at that
-// resolution, "<id>@2x.png" and "<id>@3x.png"; at a ratio in between, the
-// next larger rendering scaled down smoothly. Its own device pixel ratio is
-// the one asked for, so it covers the picture's size in logical pixels.
+// pixel ratio, decoded the first time it is drawn and then kept by the
+// application object: the pictures of hidden pages cost nothing at start-up.
+// At ratio 1 it is ":/pictures/<id>.png" as stored; at 2 and 3 the renderings
+// at that resolution, "<id>@2x.png" and "<id>@3x.png"; at a ratio in between,
+// the next larger rendering scaled down smoothly. Its own device pixel ratio
+// is the one asked for, so it covers the picture's size in logical pixels.
 const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio = 1.0);
 
 class TImage : public QWidget, public Spoken {
@@ -32,7 +32,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    QWidget* spokenWidget() override { return this; }
 
 private:
     QString id_;

@@ -14,20 +14,19 @@ bool handedOver = false;
 void Spoken::SetSpokenName(const QString& name)
 {
     name_ = name;
-    if (handedOver) spokenWidget()->setAccessibleName(name_);
+    if (handedOver) widget_->setAccessibleName(name_);
 }
 
 void Spoken::SetSpokenDescription(const QString& description)
 {
     description_ = description;
-    if (handedOver) spokenWidget()->setAccessibleDescription(description_);
+    if (handedOver) widget_->setAccessibleDescription(description_);
 }
 
 void Spoken::Speak()
 {
-    QWidget* widget = spokenWidget();
-    widget->setAccessibleName(name_);
-    widget->setAccessibleDescription(description_);
+    widget_->setAccessibleName(name_);
+    widget_->setAccessibleDescription(description_);
 }
 
 bool speaking() { return handedOver; }

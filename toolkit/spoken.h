@@ -13,6 +13,8 @@ namespace toolkit {
 
 class Spoken {
 public:
+    // `widget` is the control itself, the one whose texts these are.
+    explicit Spoken(QWidget* widget) : widget_(widget) {}
     virtual ~Spoken() = default;
     void SetSpokenName(const QString& name);
     void SetSpokenDescription(const QString& description);
@@ -21,10 +23,8 @@ public:
     // Hands both texts to Qt.
     void Speak();
 
-protected:
-    virtual QWidget* spokenWidget() = 0;
-
 private:
+    QWidget* widget_;
     QString name_;
     QString description_;
 };

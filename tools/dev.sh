@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
 
-build_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
+build_packages="g++ cmake make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev"
 test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox python3 python3-xlib dpkg-dev file lintian appstream"
 bench_packages="libbenchmark-dev xvfb xauth"
@@ -47,6 +47,11 @@ case "$what" in
     exec ./build/opravitelnost
     ;;
   test)
+    # First the way most CMake users build: the default generator (Make,
+    # which unlike Ninja makes no output folder by itself), the tests
+    # configured, the program built.
+    cmake -S . -B build-plain -G "Unix Makefiles" -DOPRAVITELNOST_TESTS=ON >/dev/null
+    cmake --build build-plain --target opravitelnost --parallel "$jobs"
     configure_and_build build -DOPRAVITELNOST_TESTS=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
     cat build/outside-in.txt

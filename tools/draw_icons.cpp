@@ -1,10 +1,13 @@
-// draw-icons: writes the program's icon files from the design drawn in
-// app/program_icon.cpp, so the desktop icon, the Windows icon and the window
-// icon stay one picture:
+// draw-icons: writes the program's icon files from the one design in
+// tools/program_icon_design.cpp, so the desktop icons, the Windows icon and
+// the window icon stay one picture:
+//   FOLDER/opravitelnost.svg     the scalable icon installed on Linux
 //   FOLDER/opravitelnost-64.rgba the window icon the program carries: premultiplied
 //                                RGBA bytes, 64 x 64, row after row
 //   FOLDER/opravitelnost-48.png  the 48 x 48 icon installed beside the SVG
 //   FOLDER/opravitelnost.ico     the Windows icon, 16 to 256 pixels
+// Run it on app/ after a change of the design: cmake -DOPRAVITELNOST_TOOLS=ON,
+// then build/tools/draw-icons app.
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "app/program_icon.h"
+#include "program_icon_design.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ QByteArray png(int size)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    app::drawProgramIcon(size).toImage().save(&buffer, "PNG");
+    icon_design::draw(size).save(&buffer, "PNG");
     return bytes;
 }
 
@@ -66,8 +70,8 @@ QByteArray ico(const std::vector<int>& sizes)
 
 QByteArray storedPixels()
 {
-    const QImage image = app::drawProgramIcon(app::kStoredIconSize).toImage().convertToFormat(
-        QImage::Format_RGBA8888_Premultiplied);
+    const QImage image =
+        icon_design::draw(app::kStoredIconSize).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     QByteArray bytes;
     for (int y = 0; y < image.height(); ++y)
         bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), 4 * image.width());
@@ -95,7 +99,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool written = write(folder + "/opravitelnost-64.rgba", storedPixels())
+    const bool written = write(folder + "/opravitelnost.svg", icon_design::svg())
+        && write(folder + "/opravitelnost-64.rgba", storedPixels())
         && write(folder + "/opravitelnost-48.png", png(48))
         && write(folder + "/opravitelnost.ico", ico({16, 24, 32, 48, 64, 256}));
     return written ? 0 : 1;
