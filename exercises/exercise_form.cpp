@@ -97,11 +97,17 @@ void TExerciseForm::GroupRule(TCheckBox* box)
     refresh();
 }
 
+// The focus moves to the outcome before the check button may hide: a hidden
+// button with the focus would hand it on to the next control in the tab
+// order, and the view would follow that one away from the results. The
+// descriptions are set first, so that a screen reader says them at once.
 void TExerciseForm::Button3Click(TObject*)
 {
     model_.solutionCheck(Application ? Application->DecimalSeparator() : ".");
-    refresh();
+    describeForScreenReaders();
     showOutcomeAtFocus();
+    refresh();
+    if (model_.resultsShown()) showResultsInView();
 }
 
 void TExerciseForm::Button2Click(TObject*) { MoveTo(Form2); }
@@ -168,4 +174,15 @@ void TExerciseForm::showOutcomeAtFocus()
         groups_[g].boxes[state.checked ? state.checked - 1 : 0]->setFocus(Qt::OtherFocusReason);
         return;
     }
+}
+
+// Once solved, the view keeps its place; only where the results lie outside
+// it (a page scrolled away from them on a small screen) does it move, as
+// little as shows them, their left and top edges first.
+void TExerciseForm::showResultsInView()
+{
+    QRect block = resultsHeading_->geometry();
+    for (const ResultView& line : results_) block |= line.caption->geometry() | line.value->geometry();
+    ensureVisible(block.right(), block.bottom(), 0, 0);
+    ensureVisible(block.left(), block.top(), 0, 0);
 }

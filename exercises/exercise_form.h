@@ -93,6 +93,7 @@ private:
     void keepCaptionsOffTheirNeighbours();
     void describeForScreenReaders();
     void showOutcomeAtFocus();
+    void showResultsInView();
 
     exercise::PageModel model_;
     std::vector<GroupView> groups_;

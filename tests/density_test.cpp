@@ -1,13 +1,21 @@
 // What holds at any screen density (run at device pixel ratios 1 and 2):
-// no label covers the text of another on its line, fresh or solved, and a
-// formula frame shows a picture rendered for the screen, cut by the frame.
+// no label covers the text of another on its line, fresh or solved, every
+// task box shows each row of its text whole, and a formula frame shows a
+// picture rendered for the screen, cut by the frame.
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "../exercises/exercise_form.h"
+#include "../toolkit/palette.h"
 #include "../toolkit/picture_frame.h"
 #include "gui_support.h"
 
@@ -64,6 +72,96 @@ TEST_F(Density, NoLabelCoversTheTextOfAnotherOnAnyPageFreshOrSolved)
         ASSERT_TRUE(form->model().resultsShown());
         expectNoLabelCoversAnother(form, "solved");
         click(form->Button2);
+    }
+}
+
+// The pixel rows, from the top of `image`, that hold any pixel not the page's
+// teal; {-1, -1} when none does.
+std::pair<int, int> inkRows(const QImage& image, int from, int to)
+{
+    std::pair<int, int> rows{-1, -1};
+    for (int y = std::max(0, from); y < std::min(to, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xff000000u) != kTeal) {
+                if (rows.first < 0) rows.first = y;
+                rows.second = y;
+                break;
+            }
+    return rows;
+}
+
+// The ink rows of `text` set alone on its baseline, in device pixels from
+// that baseline: how far the line's letters reach up and down.
+std::pair<int, int> inkAroundBaseline(const QString& text, const QFont& font, qreal ratio)
+{
+    const QFontMetricsF metrics(font);
+    const int above = static_cast<int>(std::ceil(metrics.ascent() * 2)), below = static_cast<int>(std::ceil(metrics.descent() * 2));
+    QImage sheet(QSize(static_cast<int>(metrics.horizontalAdvance(text)) + 8, above + below) * ratio, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
+    sheet.fill(kTeal);
+    QPainter painter(&sheet);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 255, 0));
+    painter.drawText(QPointF(2, above), text);
+    painter.end();
+    const auto rows = inkRows(sheet, 0, sheet.height());
+    const int baseline = static_cast<int>(std::lround(above * ratio));
+    return {rows.first - baseline, rows.second - baseline};
+}
+
+// Every row of every task box, on the selection page and the exercise
+// pages: the box holds the row in one line, and draws that line whole, its
+// highest accent and its lowest descender inside the box as the same text
+// set alone shows them; rows below the box's height are not begun. Blank
+// rows are the text's own and show nothing.
+TEST_F(Density, EveryTaskBoxDrawsEachRowOfItsTextWholeInOneLine)
+{
+    for (int n = 2; n <= 5; ++n) {
+        toolkit::TForm* form = page(n);
+        for (toolkit::TForm* other : {page(1), page(2), page(3), page(4), page(5)}) other->SetVisible(false);
+        form->Show();
+        QApplication::processEvents();
+        for (toolkit::TMemo* memo : form->client()->findChildren<toolkit::TMemo*>()) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 at ratio %3").arg(form->windowTitle(), memo->objectName()).arg(memo->devicePixelRatio())));
+            const qreal ratio = memo->devicePixelRatio();
+            const QImage shown = memo->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown.height(), static_cast<int>(std::lround(memo->viewport()->height() * ratio)));
+            for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+                if (block.text().trimmed().isEmpty()) continue;
+                QTextLayout* layout = block.layout();
+                ASSERT_EQ(layout->lineCount(), 1) << "the row \"" << block.text().toStdString() << "\" is broken";
+                const QTextLine line = layout->lineAt(0);
+                QTextCursor start(block);
+                const int top = memo->cursorRect(start).top();
+                ASSERT_LT(top, memo->viewport()->height()) << "the row \"" << block.text().toStdString() << "\" is not shown";
+                const int baseline = static_cast<int>(std::lround((top + line.ascent()) * ratio));
+                const auto reach = inkAroundBaseline(block.text(), memo->font(), ratio);
+                const auto drawn = inkRows(shown, baseline + reach.first, baseline + reach.second + 1);
+                EXPECT_EQ(drawn.first - baseline, reach.first) << "top of \"" << block.text().toStdString() << "\"";
+                EXPECT_EQ(drawn.second - baseline, reach.second) << "bottom of \"" << block.text().toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// The pages are set in DejaVu Sans Condensed whatever fonts the machine has:
+// where the system lacks the face (the core-fonts run, whose font
+// configuration holds only fonts-dejavu-core), the program brings its own.
+TEST_F(Density, ThePageFaceIsTheCondensedOneWhateverTheSystemHas)
+{
+    if (qEnvironmentVariableIsSet("OPRAVITELNOST_EXPECT_CORE_FONTS")) {
+        ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) << "the core faces are missing";
+        // The faces the program registered itself: it found none installed.
+        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(0).contains(QStringLiteral("DejaVu Sans Condensed")));
+    }
+    for (toolkit::TForm* form : {page(2), page(3), page(4), page(5)})
+        for (toolkit::TMemo* memo : form->client()->findChildren<toolkit::TMemo*>())
+            EXPECT_EQ(QFontInfo(memo->font()).family().toStdString(), "DejaVu Sans Condensed")
+                << qPrintable(form->windowTitle()) << " " << qPrintable(memo->objectName());
+    for (bool bold : {false, true}) {
+        const QFont face = toolkit::pageFont(11, bold);
+        EXPECT_EQ(QFontInfo(face).family().toStdString(), "DejaVu Sans Condensed");
+        EXPECT_EQ(QFontInfo(face).bold(), bold);
     }
 }
 

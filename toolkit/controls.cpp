@@ -1,11 +1,15 @@
 #include "controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "palette.h"
@@ -234,13 +238,25 @@ TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEd
     fitRowsToWidth(qs(row.text), row.width - 2 * frameWidth() - 2 * static_cast<int>(document()->documentMargin()));
     setPlainText(qs(row.text));
     moveCursor(QTextCursor::Start);
-    // Show whole rows only: a row cut in half at the bottom edge reads as
-    // garbage; the rows below come into view as the caret moves.
-    const int inside = row.height - 2 * frameWidth();
-    const int lineHeight = fontMetrics().lineSpacing();
+    showWholeRowsOnly(row.height);
+}
+
+// Show whole rows only: a row cut at the bottom edge reads as garbage, and
+// a cut descender turns "0,96" into "0.96"; the rows below come into view as
+// the caret moves. A row is as high as the text layout sets a line of this
+// face, its ascent and descent rounded up together: at some sizes a pixel
+// more than the font's line spacing, which rounds them one by one.
+void TMemo::showWholeRowsOnly(int height)
+{
+    const QTextBlock first = document()->firstBlock();
+    document()->documentLayout()->blockBoundingRect(first);  // lays the first row out
+    const int rowHeight = first.layout() && first.layout()->lineCount() > 0
+                              ? static_cast<int>(std::ceil(first.layout()->lineAt(0).height()))
+                              : fontMetrics().lineSpacing();
+    const int inside = height - 2 * frameWidth();
     const int margin = static_cast<int>(document()->documentMargin());
-    const int rows = std::max(1, (inside - margin) / lineHeight);
-    setViewportMargins(0, 0, 0, std::max(0, inside - margin - rows * lineHeight));
+    const int rows = std::max(1, (inside - margin) / rowHeight);
+    setViewportMargins(0, 0, 0, std::max(0, inside - margin - rows * rowHeight));
 }
 
 }  // namespace toolkit

@@ -97,6 +97,7 @@ protected:
 
 private:
     void fitRowsToWidth(const QString& text, int width);
+    void showWholeRowsOnly(int height);
 };
 
 }  // namespace toolkit

@@ -1,7 +1,9 @@
 #include "palette.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include "platform.h"
@@ -10,13 +12,19 @@ namespace toolkit {
 
 namespace {
 
+const QLatin1String kCarriedFamily("DejaVu Sans Condensed");
+
 // Preferred stand-ins, closest to the designed widths first. Only families
 // that exist are ever asked for: asking for a missing one makes the font
-// database resolve aliases, which is slow.
+// database resolve aliases, which is slow. The task texts fit their boxes
+// in the condensed face only, so where the system lacks it the program's
+// own copy is registered; where the system has it, that one is used and the
+// copy costs nothing.
 QString chosenFamily()
 {
     static const QString family = [] {
-        const QStringList present = QFontDatabase::families();
+        QStringList present = QFontDatabase::families();
+        if (!present.contains(kCarriedFamily) && registerCarriedFaces()) present = QFontDatabase::families();
         for (const char* candidate : {"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"})
             if (present.contains(QLatin1String(candidate))) return QString::fromLatin1(candidate);
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -25,6 +33,20 @@ QString chosenFamily()
 }
 
 }  // namespace
+
+bool registerCarriedFaces()
+{
+    bool registered = false;
+    const QDir faces(QStringLiteral(":/faces"));
+    for (const QString& name : faces.entryList(QDir::Files)) {
+        // Straight from the program's image, without a copy on the heap.
+        const QResource face(faces.filePath(name));
+        if (!face.isValid() || face.compressionAlgorithm() != QResource::NoCompression) continue;
+        const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size());
+        registered = QFontDatabase::addApplicationFontFromData(data) >= 0 || registered;
+    }
+    return registered;
+}
 
 QColor inkColour(Ink ink, Ink pageInk)
 {

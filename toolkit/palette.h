@@ -19,4 +19,8 @@ QFont pageFont(int pixels = 11, bool bold = false);
 // Chooses the stand-in face, once, before any page is built.
 void loadFonts();
 
+// Registers the faces the program carries (DejaVu Sans Condensed, regular
+// and bold); true when any could be.
+bool registerCarriedFaces();
+
 }  // namespace toolkit

@@ -2,11 +2,11 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFontDatabase>
 #include <cwchar>
 #include <windows.h>
+
+#include "palette.h"
 
 namespace toolkit {
 
@@ -29,12 +29,7 @@ public:
 
 }  // namespace
 
-void prepareFonts()
-{
-    const QDir faces(QStringLiteral(":/faces"));
-    for (const QString& name : faces.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(faces.filePath(name));
-}
+void prepareFonts() { registerCarriedFaces(); }
 
 void watchRegionalSettings()
 {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "controls.h"
 #include "palette.h"
@@ -46,6 +47,11 @@ QRect onScreen(const QRect& designed)
     return fitted;
 }
 
+// How much of the page's own margin, left of and above its controls, may be
+// cut before a scroll bar is shown: a bar for a pixel or two costs the
+// student fourteen of the view and hides the row of buttons behind it.
+constexpr int kMarginThatGivesWay = 4;
+
 }  // namespace
 
 TForm::TForm(const FormFrame& frame, std::span<const ControlRow> controls) : frame_(frame), table_(controls)
@@ -64,6 +70,10 @@ TForm::TForm(const FormFrame& frame, std::span<const ControlRow> controls) : fra
     area->setAutoFillBackground(true);
     setWidget(area);
     build();
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::rangeChanged, this, [this, bar] { keepHiddenBarAtItsEnd(bar); });
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar] { keepHiddenBarAtItsEnd(bar); });
+    }
     resize(frame.width, frame.height);
 }
 
@@ -72,6 +82,7 @@ void TForm::build()
     QWidget* area = widget();
     std::vector<std::pair<int, QWidget*>> tabbed;
     int right = 0, bottom = 0;
+    int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
     for (const ControlRow& row : table_) {
         QWidget* control = nullptr;
         switch (row.kind) {
@@ -91,8 +102,11 @@ void TForm::build()
         else control->setFocusPolicy(Qt::NoFocus);
         right = std::max({right, row.left + row.width, control->geometry().right() + 1});
         bottom = std::max({bottom, row.top + row.height, control->geometry().bottom() + 1});
+        left = std::min(left, row.left);
+        top = std::min(top, row.top);
     }
     area->resize(right, bottom);
+    leadingMargin_ = table_.empty() ? QPoint() : QPoint(std::max(0, left), std::max(0, top));
     std::stable_sort(tabbed.begin(), tabbed.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabbed.size(); ++i) setTabOrder(tabbed[i - 1].second, tabbed[i].second);
     if (!tabbed.empty()) firstInTabOrder_ = tabbed.front().second;
@@ -162,6 +176,42 @@ bool TForm::event(QEvent* event)
         }
     }
     return handled;
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    fitScrollBars();
+    QScrollArea::resizeEvent(event);
+}
+
+// A bar only where the controls do not fit, after the page's margin has
+// given way, and never one that only the other bar's width calls for when
+// the other is not needed itself. (Qt's own rule counts a bar still shown
+// from the last size, and knows no margin.)
+void TForm::fitScrollBars()
+{
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    QSize room = maximumViewportSize();  // less the bars that are on
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rwidth() += barWidth;
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rheight() += barHeight;
+    const QSize content = widget()->size() - QSize(std::min(kMarginThatGivesWay, leadingMargin_.x()),
+                                                   std::min(kMarginThatGivesWay, leadingMargin_.y()));
+    bool across = content.width() > room.width();
+    bool down = content.height() > room.height();
+    if (down && !across) across = content.width() > room.width() - barWidth;
+    if (across && !down) down = content.height() > room.height() - barHeight;
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+// Without its bar a direction has at most the margin to give: the view stands
+// at the end, where the controls end, whatever asks it to move (the focus,
+// a wheel, a key).
+void TForm::keepHiddenBarAtItsEnd(QScrollBar* bar)
+{
+    const Qt::ScrollBarPolicy policy = bar == horizontalScrollBar() ? horizontalScrollBarPolicy() : verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAlwaysOff && bar->value() != bar->maximum()) bar->setValue(bar->maximum());
 }
 
 void TForm::closeEvent(QCloseEvent* event)

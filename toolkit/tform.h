@@ -3,8 +3,9 @@
 // with the page font, holding controls at fixed pixel positions. It is built
 // from its control table; the page class then binds its named members and
 // click handlers to the rows by name. Scroll bars appear when the window is
-// smaller than the area its controls cover.
+// smaller than the area its controls cover, and only where it is.
 #include <QScrollArea>
+#include <QScrollBar>
 #include <map>
 #include <span>
 #include <string>
@@ -62,6 +63,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* claim(std::string_view name);
@@ -75,6 +77,8 @@ private:
     [[noreturn]] static void kindMismatch(std::string_view name);
     void applyDesignedGeometry();
     void build();
+    void fitScrollBars();
+    void keepHiddenBarAtItsEnd(QScrollBar* bar);
 
     FormFrame frame_;
     std::span<const ControlRow> table_;
@@ -85,6 +89,7 @@ private:
     bool frameSettled_ = false;
     QMargins assumedFrame_;
     QRect outer_;  // the outer rectangle the page first opened with
+    QPoint leadingMargin_;  // the empty page left of and above the controls
 };
 
 }  // namespace toolkit
