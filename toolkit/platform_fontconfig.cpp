@@ -38,6 +38,8 @@ void prepareFonts()
     (void)prepared;
 }
 
+int pageFaceStretch() { return 0; }
 void watchRegionalSettings() {}
+void endProgram() {}
 
 }  // namespace toolkit

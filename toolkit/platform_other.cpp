@@ -3,6 +3,8 @@
 namespace toolkit {
 
 void prepareFonts() {}
+int pageFaceStretch() { return 0; }
 void watchRegionalSettings() {}
+void endProgram() {}
 
 }  // namespace toolkit

@@ -2,9 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFontDatabase>
 #include <cwchar>
 #include <windows.h>
 
@@ -29,17 +27,14 @@ public:
 
 }  // namespace
 
-void prepareFonts()
-{
-    const QDir faces(QStringLiteral(":/faces"));
-    for (const QString& name : faces.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(faces.filePath(name));
-}
+int pageFaceStretch() { return 0; }
 
 void watchRegionalSettings()
 {
     static RegionalSettingsFilter filter;
     QCoreApplication::instance()->installNativeEventFilter(&filter);
 }
+
+void endProgram() {}
 
 }  // namespace toolkit

@@ -130,6 +130,7 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     QCoreApplication::quit();
+    endProgram();
 }
 
 void TApplication::readRegionalSettings() { separator_ = regionalDecimalSeparator(); }

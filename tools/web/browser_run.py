@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""Runs the web version in Debian's headless chromium, served from a local
+web server, and drives it from outside as a student would, once under a
+Czech and once under an English browser:
+
+  - the start page loads the program and the main page draws (its teal face
+    and yellow heading);
+  - the selection page opens: under the Czech browser by a click on
+    "Příklady k procvičení", under the English one by the keyboard (Tab
+    moves the focus on from "Konec", the space bar presses the button);
+  - exercise 1 is solved by clicks: every group reads SPRÁVNĚ (yellow), none
+    ŠPATNĚ (red), the check button is gone, and the result line is the one
+    of the browser's language, "0,0502 [1/hodina]" or "0.0502 [1/hodina]",
+    compared pixel for pixel with tools/web/expected-result-LANGUAGE.png;
+  - "Zpět na hlavní stránku", then "Konec" end the program: the canvas gives
+    way to the start page's Czech end text and its "Spustit znovu" button.
+
+  browser_run.py SITE_FOLDER [--write-expected]
+
+Screenshots of every step land in browser-run/ beside SITE_FOLDER.
+"""
+import base64
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import chromium  # noqa: E402
+from page_places import (FORM1_END, FORM1_EXERCISES, FORM1_HEADING, FORM2_EXERCISE1, FORM2_HEADING,  # noqa: E402
+                         FORM2_OPEN, FORM3_BACK_TO_MAIN, FORM3_CHECK, FORM3_HEADING, FORM3_RESULT_LINE, FORM3_RIGHT,
+                         FORM3_RIGHT_BOXES, FORM3_WRONG, RED, TEAL, YELLOW, count)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# (name, the browser's language, whether the main page is left by the keyboard)
+LANGUAGES = [("cs", "cs", False), ("en", "en-US", True)]
+
+# In the browser every page fills the canvas from its top-left corner,
+# without a frame: the places of page_places are taken from the canvas.
+class Failure(Exception):
+    pass
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    """A local web server for the folder, on a free port, in a thread."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Page:
+    """The program's canvas in the browser, in the page's own coordinates."""
+
+    def __init__(self, browser, shots, language):
+        self.browser, self.shots, self.language = browser, shots, language
+        self.origin = None
+
+    def shot(self, name):
+        self.browser.screenshot(os.path.join(self.shots, f"{self.language}-{name}.png"))
+
+    def find_canvas(self, seconds):
+        if not self.browser.wait_for("!!document.querySelector('#program canvas') && "
+                                     "!document.getElementById('program').hidden", seconds):
+            failure = self.browser.evaluate("document.getElementById('failure').hidden ? '' : "
+                                            "document.getElementById('failure-text').textContent")
+            raise Failure(f"the program's canvas did not show within {seconds} s {failure}".strip())
+        rect = self.browser.evaluate("(function(){var r=document.querySelector('#program canvas')"
+                                     ".getBoundingClientRect();return [r.left,r.top,r.width,r.height];})()")
+        self.origin = (rect[0], rect[1])
+        return rect
+
+    def grab(self, rect):
+        x, y, width, height = rect
+        clip = {"x": self.origin[0] + x, "y": self.origin[1] + y, "width": width, "height": height, "scale": 1}
+        png = base64.b64decode(self.browser.send("Page.captureScreenshot", format="png", clip=clip)["data"])
+        return png, chromium.decode_png(png)[2]
+
+    def wait_colour(self, rect, colour, seconds, what):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if count(self.grab(rect)[1], colour) >= 10:
+                return
+            time.sleep(0.1)
+        raise Failure(f"{what} did not show within {seconds} s")
+
+    def click(self, rect):
+        x, y, width, height = rect
+        self.browser.click(self.origin[0] + x + width // 2, self.origin[1] + y + height // 2)
+
+    def key(self, key, code, virtual_key, text=""):
+        for kind in ("keyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                              windowsVirtualKeyCode=virtual_key, nativeVirtualKeyCode=virtual_key,
+                              **({"text": text} if text and kind == "keyDown" else {}))
+
+
+def run_language(url, shots, language, browser_language, by_keyboard, write_expected):
+    browser = chromium.Browser(browser_language)
+    try:
+        browser.send("Emulation.setDeviceMetricsOverride", width=1100, height=720, deviceScaleFactor=1, mobile=False)
+        page = Page(browser, shots, language)
+        browser.send("Page.navigate", url=url)
+        page.find_canvas(300)
+        page.wait_colour(FORM1_HEADING, YELLOW, 120, "the main page's heading")
+        main = page.grab((0, 0, 696, 480))[1]
+        if count(main, TEAL) < 696 * 480 // 2:
+            raise Failure("the main page does not show its teal face")
+        page.shot("1-main-page")
+        print(f"[{language}] main page draws")
+
+        if by_keyboard:
+            # "Konec" holds the focus at start: Tab moves it on, the space bar presses.
+            page.key("Tab", "Tab", 9)
+            page.key(" ", "Space", 32, " ")
+            way = "Tab and the space bar"
+        else:
+            page.click(FORM1_EXERCISES)
+            way = "a click"
+        page.wait_colour(FORM2_HEADING, YELLOW, 30, f"the selection page (by {way})")
+        page.shot("2-selection-page")
+        print(f"[{language}] {way} opens the selection page")
+
+        page.click(FORM2_EXERCISE1)
+        page.click(FORM2_OPEN)
+        page.wait_colour(FORM3_HEADING, YELLOW, 30, "the exercise 1 page")
+        for box in FORM3_RIGHT_BOXES:
+            page.click(box)
+        page.click(FORM3_CHECK)
+        for right in FORM3_RIGHT:
+            page.wait_colour(right, YELLOW, 30, f"SPRÁVNĚ at {right}")
+        for wrong in FORM3_WRONG:
+            if count(page.grab(wrong)[1], RED) > 0:
+                raise Failure(f"ŠPATNĚ at {wrong}")
+        button = page.grab(FORM3_CHECK)[1]
+        if count(button, TEAL) != FORM3_CHECK[2] * FORM3_CHECK[3]:
+            raise Failure("the check button is still there")
+        page.shot("3-exercise1-solved")
+        png, result = page.grab(FORM3_RESULT_LINE)
+        with open(os.path.join(shots, f"{language}-4-result-line.png"), "wb") as file:
+            file.write(png)
+        expected = os.path.join(HERE, f"expected-result-{language}.png")
+        if write_expected:
+            with open(expected, "wb") as file:
+                file.write(png)
+            print(f"wrote {expected}: look at it before committing")
+        else:
+            with open(expected, "rb") as file:
+                if chromium.decode_png(file.read())[2] != result:
+                    raise Failure(f"the result line differs from {expected} (see {language}-4-result-line.png)")
+        print(f"[{language}] exercise 1 solved by clicks; its result line is the expected one")
+
+        page.click(FORM3_BACK_TO_MAIN)
+        page.wait_colour(FORM1_HEADING, YELLOW, 30, "the main page again")
+        page.click(FORM1_END)
+        if not browser.wait_for("!document.getElementById('ended').hidden && "
+                                "!document.querySelector('#program canvas') && "
+                                "document.activeElement === document.getElementById('start-again')", 30):
+            raise Failure("Konec did not end the program")
+        page.shot("5-ended")
+        print(f"[{language}] Konec ends the program")
+        errors = [event for event in browser.events if event.get("method") == "Runtime.exceptionThrown"]
+        if errors:
+            raise Failure(f"the page threw: {errors[0]['params']['exceptionDetails'].get('text')}")
+    finally:
+        browser.close()
+
+
+def main():
+    arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
+    if len(arguments) != 1:
+        print(__doc__, file=sys.stderr)
+        return 2
+    site = os.path.abspath(arguments[0])
+    shots = os.path.join(os.path.dirname(site), "browser-run")
+    os.makedirs(shots, exist_ok=True)
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    try:
+        for language, browser_language, by_keyboard in LANGUAGES:
+            run_language(url, shots, language, browser_language, by_keyboard, "--write-expected" in sys.argv)
+    except Failure as failure:
+        print(f"browser run FAILED: {failure} (screenshots in {shots})", file=sys.stderr)
+        return 1
+    finally:
+        server.shutdown()
+    print(f"browser run passed; screenshots in {shots}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
