@@ -61,7 +61,7 @@ def first_draw_ms(url):
     browser = chromium.Browser("cs")
     try:
         browser.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_DRAW_HOOK)
-        browser.send("Page.navigate", url=url)
+        browser.open(url)
         if not browser.wait_for("window.firstDrawAt !== undefined", 300):
             raise RuntimeError(f"{url}: nothing drawn within 300 s")
         return browser.evaluate("window.firstDrawAt")

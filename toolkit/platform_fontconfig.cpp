@@ -39,6 +39,7 @@ void prepareFonts()
 }
 
 int pageFaceStretch() { return 0; }
+bool canAwaitEvents() { return true; }
 void watchRegionalSettings() {}
 void endProgram() {}
 

@@ -28,6 +28,7 @@ void languageChanged(const std::string& lang)
 }  // namespace
 
 int pageFaceStretch() { return QFont::SemiCondensed; }
+bool canAwaitEvents() { return false; }
 
 void watchRegionalSettings()
 {

@@ -28,6 +28,7 @@ public:
 }  // namespace
 
 int pageFaceStretch() { return 0; }
+bool canAwaitEvents() { return true; }
 
 void watchRegionalSettings()
 {

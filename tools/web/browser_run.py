@@ -15,6 +15,11 @@ Czech and once under an English browser:
   - "Zpět na hlavní stránku", then "Konec" end the program: the canvas gives
     way to the start page's Czech end text and its "Spustit znovu" button.
 
+Before that, the start page alone: its progress bar moves with the bytes
+received (over a throttled connection), and a browser without WebGL or
+without WebAssembly gets the Czech message that says so instead of the
+program.
+
   browser_run.py SITE_FOLDER [--write-expected]
 
 Screenshots of every step land in browser-run/ beside SITE_FOLDER.
@@ -88,6 +93,10 @@ class Page:
     def wait_colour(self, rect, colour, seconds, what):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
+            # The start page has the same teal and yellow: only the canvas counts.
+            if not self.browser.evaluate("!!document.querySelector('#program canvas') && "
+                                         "!document.getElementById('program').hidden"):
+                raise Failure(f"the program's canvas went away while waiting for {what}")
             if count(self.grab(rect)[1], colour) >= 10:
                 return
             time.sleep(0.1)
@@ -104,12 +113,64 @@ class Page:
                               **({"text": text} if text and kind == "keyDown" else {}))
 
 
+def failure_text(browser, seconds):
+    if not browser.wait_for("!document.getElementById('failure').hidden", seconds):
+        return None
+    return browser.evaluate("document.getElementById('failure-text').textContent")
+
+
+def check_start_page(url, shots):
+    browser = chromium.Browser("cs")
+    try:
+        # About 4 MB a second: the files take a few seconds to arrive.
+        browser.send("Network.enable")
+        browser.send("Network.emulateNetworkConditions", offline=False, latency=20,
+                     downloadThroughput=4_000_000, uploadThroughput=1_000_000)
+        browser.open(url)
+        seen = []
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            value = browser.evaluate("document.getElementById('loading').hidden ? 100 : "
+                                     "document.getElementById('progress').value")
+            if not seen or value != seen[-1]:
+                seen.append(value)
+            if len(seen) == 4:
+                browser.screenshot(os.path.join(shots, "0-loading.png"))
+            if value == 100:
+                break
+            time.sleep(0.1)
+        between = [value for value in seen if 0 < value < 100]
+        if seen != sorted(seen) or seen[-1] != 100 or len(between) < 3:
+            raise Failure(f"the progress bar did not move with the download: {seen}")
+        print(f"start page: the progress bar moves with the bytes received ({len(between)} steps between)")
+    finally:
+        browser.close()
+
+    # (what is missing, the browser's extra switches, a script run before the page's, the message's start)
+    for missing, flags, script, expected in [
+            ("WebGL", ["--disable-webgl", "--disable-3d-apis"], "", "Tento prohlížeč nemá zapnuté WebGL"),
+            ("WebAssembly", [], "delete window.WebAssembly;", "Tento prohlížeč neumí spouštět WebAssembly")]:
+        browser = chromium.Browser("cs", extra_flags=flags)
+        try:
+            if script:
+                browser.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+            browser.open(url)
+            text = failure_text(browser, 30)
+            if not text or not text.startswith(expected) or browser.evaluate(
+                    "!!document.querySelector('#program canvas')"):
+                raise Failure(f"without {missing} the start page says {text!r}")
+            browser.screenshot(os.path.join(shots, f"0-without-{missing.lower()}.png"))
+            print(f"start page: without {missing} it says so in Czech")
+        finally:
+            browser.close()
+
+
 def run_language(url, shots, language, browser_language, by_keyboard, write_expected):
     browser = chromium.Browser(browser_language)
     try:
         browser.send("Emulation.setDeviceMetricsOverride", width=1100, height=720, deviceScaleFactor=1, mobile=False)
         page = Page(browser, shots, language)
-        browser.send("Page.navigate", url=url)
+        browser.open(url)
         page.find_canvas(300)
         page.wait_colour(FORM1_HEADING, YELLOW, 120, "the main page's heading")
         main = page.grab((0, 0, 696, 480))[1]
@@ -186,6 +247,7 @@ def main():
     server = serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     try:
+        check_start_page(url, shots)
         for language, browser_language, by_keyboard in LANGUAGES:
             run_language(url, shots, language, browser_language, by_keyboard, "--write-expected" in sys.argv)
     except Failure as failure:

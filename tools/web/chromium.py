@@ -69,10 +69,10 @@ def decode_png(data):
 
 
 class Browser:
-    def __init__(self, language, width=1100, height=720):
+    def __init__(self, language, width=1100, height=720, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="opravitelnost-chromium-")
         self.process = subprocess.Popen(
-            [CHROMIUM, *FLAGS, f"--user-data-dir={self.profile}", f"--lang={language}",
+            [CHROMIUM, *FLAGS, *extra_flags, f"--user-data-dir={self.profile}", f"--lang={language}",
              f"--accept-lang={language}", f"--window-size={width},{height}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.events = []
@@ -121,6 +121,12 @@ class Browser:
                 return True
             time.sleep(0.05)
         return False
+
+    def open(self, url, seconds=60):
+        """Goes to the page and waits until its document stands."""
+        self.send("Page.navigate", url=url)
+        if not self.wait_for(f"location.href === {json.dumps(url)} && document.readyState !== 'loading'", seconds):
+            raise RuntimeError(f"{url} did not open within {seconds} s")
 
     def screenshot(self, path=None):
         """The viewport as (width, height, RGB bytes); also written to path."""
