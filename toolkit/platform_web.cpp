@@ -42,12 +42,20 @@ void watchRegionalSettings()
     });
 }
 
+namespace {
+
+void stopRuntime(void*) { emscripten_force_exit(0); }
+
+}  // namespace
+
 // The runtime stops for good: no later event reaches the program, and the
-// page's onExit hook takes the canvas away.
+// page's onExit hook takes the canvas away. It stops just after the handler
+// that ends the program has returned: stopping throws, and a browser event
+// handler under the handler would not catch it.
 void endProgram()
 {
     EM_ASM({ window.removeEventListener('languagechange', Module.opravitelnostLanguageListener); });
-    emscripten_force_exit(0);
+    emscripten_async_call(stopRuntime, nullptr, 0);
 }
 
 }  // namespace toolkit

@@ -1,17 +1,20 @@
 #!/usr/bin/python3
 """Runs the web version in Debian's headless chromium, served from a local
-web server, and drives it from outside as a student would, once under a
-Czech and once under an English browser:
+web server, and drives it from outside as a student would, once under an
+English and once under a Czech browser:
 
   - the start page loads the program and the main page draws (its teal face
     and yellow heading);
-  - the selection page opens: under the Czech browser by a click on
-    "Příklady k procvičení", under the English one by the keyboard (Tab
-    moves the focus on from "Konec", the space bar presses the button);
+  - the selection page opens: under the English browser by the keyboard (Tab
+    moves the focus on from "Konec", the space bar presses "Příklady k
+    procvičení"), under the Czech one by a click on it;
   - exercise 1 is solved by clicks: every group reads SPRÁVNĚ (yellow), none
     ŠPATNĚ (red), the check button is gone, and the result line is the one
     of the browser's language, "0,0502 [1/hodina]" or "0.0502 [1/hodina]",
     compared pixel for pixel with tools/web/expected-result-LANGUAGE.png;
+  - under the Czech browser, the browser's language then changes to English
+    while the program runs: exercise 1, opened again and solved again,
+    shows the English result line;
   - "Zpět na hlavní stránku", then "Konec" end the program: the canvas gives
     way to the start page's Czech end text and its "Spustit znovu" button.
 
@@ -36,12 +39,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import chromium  # noqa: E402
 from page_places import (FORM1_END, FORM1_EXERCISES, FORM1_HEADING, FORM2_EXERCISE1, FORM2_HEADING,  # noqa: E402
-                         FORM2_OPEN, FORM3_BACK_TO_MAIN, FORM3_CHECK, FORM3_HEADING, FORM3_RESULT_LINE, FORM3_RIGHT,
+                         FORM2_OPEN, FORM3_BACK_TO_MAIN, FORM3_BACK_TO_SELECTION, FORM3_CHECK, FORM3_HEADING, FORM3_RESULT_LINE, FORM3_RIGHT,
                          FORM3_RIGHT_BOXES, FORM3_WRONG, RED, TEAL, YELLOW, count)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # (name, the browser's language, whether the main page is left by the keyboard)
-LANGUAGES = [("cs", "cs", False), ("en", "en-US", True)]
+# English first: the Czech run then also checks a change to English.
+LANGUAGES = [("en", "en-US", True), ("cs", "cs", False)]
 
 # In the browser every page fills the canvas from its top-left corner,
 # without a frame: the places of page_places are taken from the canvas.
@@ -165,6 +169,39 @@ def check_start_page(url, shots):
             browser.close()
 
 
+def solve_exercise1(page, language, result_language, write_expected, shot):
+    """From the selection page with RadioButton1 checked: opens exercise 1,
+    checks its four right boxes and the solution, and compares the result
+    line with the expected one of result_language."""
+    page.click(FORM2_OPEN)
+    page.wait_colour(FORM3_HEADING, YELLOW, 30, "the exercise 1 page")
+    for box in FORM3_RIGHT_BOXES:
+        page.click(box)
+    page.click(FORM3_CHECK)
+    for right in FORM3_RIGHT:
+        page.wait_colour(right, YELLOW, 30, f"SPRÁVNĚ at {right}")
+    for wrong in FORM3_WRONG:
+        if count(page.grab(wrong)[1], RED) > 0:
+            raise Failure(f"ŠPATNĚ at {wrong}")
+    if count(page.grab(FORM3_CHECK)[1], TEAL) != FORM3_CHECK[2] * FORM3_CHECK[3]:
+        raise Failure("the check button is still there")
+    page.shot(shot)
+    png, result = page.grab(FORM3_RESULT_LINE)
+    with open(os.path.join(page.shots, f"{language}-{shot}-result-line.png"), "wb") as file:
+        file.write(png)
+    expected = os.path.join(HERE, f"expected-result-{result_language}.png")
+    if write_expected:
+        with open(expected, "wb") as file:
+            file.write(png)
+        print(f"wrote {expected}: look at it before committing")
+    elif not os.path.exists(expected):
+        raise Failure(f"{expected} is missing: run with --write-expected, look at the picture and commit it")
+    else:
+        with open(expected, "rb") as file:
+            if chromium.decode_png(file.read())[2] != result:
+                raise Failure(f"the result line differs from {expected} (see {language}-{shot}-result-line.png)")
+
+
 def run_language(url, shots, language, browser_language, by_keyboard, write_expected):
     browser = chromium.Browser(browser_language)
     try:
@@ -192,33 +229,18 @@ def run_language(url, shots, language, browser_language, by_keyboard, write_expe
         print(f"[{language}] {way} opens the selection page")
 
         page.click(FORM2_EXERCISE1)
-        page.click(FORM2_OPEN)
-        page.wait_colour(FORM3_HEADING, YELLOW, 30, "the exercise 1 page")
-        for box in FORM3_RIGHT_BOXES:
-            page.click(box)
-        page.click(FORM3_CHECK)
-        for right in FORM3_RIGHT:
-            page.wait_colour(right, YELLOW, 30, f"SPRÁVNĚ at {right}")
-        for wrong in FORM3_WRONG:
-            if count(page.grab(wrong)[1], RED) > 0:
-                raise Failure(f"ŠPATNĚ at {wrong}")
-        button = page.grab(FORM3_CHECK)[1]
-        if count(button, TEAL) != FORM3_CHECK[2] * FORM3_CHECK[3]:
-            raise Failure("the check button is still there")
-        page.shot("3-exercise1-solved")
-        png, result = page.grab(FORM3_RESULT_LINE)
-        with open(os.path.join(shots, f"{language}-4-result-line.png"), "wb") as file:
-            file.write(png)
-        expected = os.path.join(HERE, f"expected-result-{language}.png")
-        if write_expected:
-            with open(expected, "wb") as file:
-                file.write(png)
-            print(f"wrote {expected}: look at it before committing")
-        else:
-            with open(expected, "rb") as file:
-                if chromium.decode_png(file.read())[2] != result:
-                    raise Failure(f"the result line differs from {expected} (see {language}-4-result-line.png)")
+        solve_exercise1(page, language, language, write_expected, "3-exercise1-solved")
         print(f"[{language}] exercise 1 solved by clicks; its result line is the expected one")
+
+        if language == "cs":
+            # The browser's languages change while the program runs.
+            browser.evaluate("Object.defineProperty(navigator, 'languages', {get: () => ['en-US']});"
+                             "Object.defineProperty(navigator, 'language', {get: () => 'en-US'});"
+                             "window.dispatchEvent(new Event('languagechange'))")
+            page.click(FORM3_BACK_TO_SELECTION)
+            page.wait_colour(FORM2_HEADING, YELLOW, 30, "the selection page again")
+            solve_exercise1(page, language, "en", False, "3-exercise1-solved-after-language-change")
+            print(f"[{language}] after the browser's language changed to English, the next check reads 0.0502")
 
         page.click(FORM3_BACK_TO_MAIN)
         page.wait_colour(FORM1_HEADING, YELLOW, 30, "the main page again")
