@@ -124,7 +124,7 @@
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); }
     }).then(function () {
-      canvas.focus();
+      if (canvas) canvas.focus();
     });
   }
 
