@@ -25,6 +25,8 @@ void languageChanged(const std::string& lang)
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
 }
 
+void stopRuntime(void*) { emscripten_force_exit(0); }
+
 }  // namespace
 
 int pageFaceStretch() { return QFont::SemiCondensed; }
@@ -41,12 +43,6 @@ void watchRegionalSettings()
         window.addEventListener('languagechange', Module.opravitelnostLanguageListener);
     });
 }
-
-namespace {
-
-void stopRuntime(void*) { emscripten_force_exit(0); }
-
-}  // namespace
 
 // The runtime stops for good: no later event reaches the program, and the
 // page's onExit hook takes the canvas away. It stops just after the handler
