@@ -94,14 +94,20 @@ class Page:
         png = base64.b64decode(self.browser.send("Page.captureScreenshot", format="png", clip=clip)["data"])
         return png, chromium.decode_png(png)[2]
 
+    def canvas_stands(self):
+        return self.browser.evaluate("!!document.querySelector('#program canvas') && "
+                                     "!document.getElementById('program').hidden")
+
     def wait_colour(self, rect, colour, seconds, what):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            # The start page has the same teal and yellow: only the canvas counts.
-            if not self.browser.evaluate("!!document.querySelector('#program canvas') && "
-                                         "!document.getElementById('program').hidden"):
+            # The start page has the same teal and yellow: only what was seen
+            # while the canvas stood, before the grab and after it, counts.
+            before = self.canvas_stands()
+            seen = count(self.grab(rect)[1], colour) >= 10
+            if not (before and self.canvas_stands()):
                 raise Failure(f"the program's canvas went away while waiting for {what}")
-            if count(self.grab(rect)[1], colour) >= 10:
+            if seen:
                 return
             time.sleep(0.1)
         raise Failure(f"{what} did not show within {seconds} s")
@@ -250,6 +256,11 @@ def run_language(url, shots, language, browser_language, by_keyboard, write_expe
                                 "document.activeElement === document.getElementById('start-again')", 30):
             raise Failure("Konec did not end the program")
         page.shot("5-ended")
+        # The browser's window changes size after the end: the end text stays.
+        browser.send("Emulation.setDeviceMetricsOverride", width=800, height=600, deviceScaleFactor=1, mobile=False)
+        time.sleep(1)
+        if browser.evaluate("document.getElementById('ended').hidden"):
+            raise Failure("after Konec, a change of the window's size took the end text away")
         print(f"[{language}] Konec ends the program")
         errors = [event for event in browser.events if event.get("method") == "Runtime.exceptionThrown"]
         if errors:

@@ -91,8 +91,10 @@
   }
 
   var canvas = null;
+  var ended = false;
 
   function programEnded() {
+    ended = true;
     if (canvas) canvas.remove();
     canvas = null;
     show('ended');
@@ -119,6 +121,8 @@
       },
       onExit: programEnded,
       onAbort: function (reason) {
+        // After the end nothing of the program is shown any more.
+        if (ended) { console.warn('after the end: ' + reason); return; }
         fail('Program v prohlížeči narazil na chybu a skončil (' + reason + '). Načtěte stránku znovu.');
       },
       print: function (text) { console.log(text); },
