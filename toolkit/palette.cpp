@@ -69,6 +69,7 @@ QFont pageFont(int pixels, bool bold)
     QFont font(chosenFamily());
     font.setPixelSize(pixels);
     font.setBold(bold);
+    if (const int stretch = pageFaceStretch()) font.setStretch(stretch);
     return font;
 }
 

@@ -54,6 +54,9 @@ void prepareFonts()
     (void)prepared;
 }
 
+int pageFaceStretch() { return 0; }
+bool canAwaitEvents() { return true; }
 void watchRegionalSettings() {}
+void endProgram() {}
 
 }  // namespace toolkit

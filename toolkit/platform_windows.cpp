@@ -30,11 +30,15 @@ public:
 }  // namespace
 
 void prepareFonts() { registerCarriedFaces(); }
+int pageFaceStretch() { return 0; }
+bool canAwaitEvents() { return true; }
 
 void watchRegionalSettings()
 {
     static RegionalSettingsFilter filter;
     QCoreApplication::instance()->installNativeEventFilter(&filter);
 }
+
+void endProgram() {}
 
 }  // namespace toolkit

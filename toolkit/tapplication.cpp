@@ -85,8 +85,9 @@ void TApplication::ShowMainForm()
     // flushed to the screen before the pages are built. No timer is needed.
     // A main window that is minimised paints nothing until it is restored:
     // then the pages are built at once, so that a close from the task bar
-    // is not held back.
-    if (!later_.empty() && !mainForm_->isMinimized()) {
+    // is not held back. Where no handler may wait (in the browser), they are
+    // built at once too, and the first frame shows when the run loop starts.
+    if (!later_.empty() && !mainForm_->isMinimized() && canAwaitEvents()) {
         awaitingFirstFrame_ = true;
         firstFrameShown_ = false;
         while (!firstFrameShown_)
@@ -130,6 +131,7 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     QCoreApplication::quit();
+    endProgram();
 }
 
 void TApplication::readRegionalSettings() { separator_ = regionalDecimalSeparator(); }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Set-up, build and run on Debian: installs whatever is missing, configures,
 # builds, then starts the program ("run"), runs every test headless ("test"),
-# runs the benchmarks ("bench") or builds the Windows program and runs it
-# under Wine ("windows").
-#   sh tools/dev.sh run | test | bench | windows
+# runs the benchmarks ("bench"), builds the Windows program and runs it
+# under Wine ("windows") or builds the web version and runs it in a headless
+# browser ("web").
+#   sh tools/dev.sh run | test | bench | windows | web
 set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
@@ -13,13 +14,15 @@ qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev"
 test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox python3 python3-xlib dpkg-dev file lintian appstream"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb python3-xlib locales"
+web_packages="emscripten dpkg-dev chromium python3-websocket"
 
 case "$what" in
   run) wanted="$build_packages" ;;
   test) wanted="$build_packages $test_packages" ;;
   bench) wanted="$build_packages $test_packages $bench_packages" ;;
   windows) wanted="$build_packages $windows_packages" ;;
-  *) echo "usage: sh tools/dev.sh run|test|bench|windows" >&2; exit 2 ;;
+  web) wanted="$build_packages $web_packages" ;;
+  *) echo "usage: sh tools/dev.sh run|test|bench|windows|web" >&2; exit 2 ;;
 esac
 
 missing=""
@@ -73,5 +76,22 @@ case "$what" in
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake"
     ls -l build-windows/opravitelnost.exe
     /usr/bin/python3 tools/windows/wine_run.py build-windows/opravitelnost.exe
+    ;;
+  web)
+    # Qt for the browser is built once into the cache (about an hour), then
+    # reused. build-web/site is the folder for a web server, the ZIP beside
+    # it the same with the licence notices; the bare window is the yardstick
+    # of bench/web_run.sh.
+    qt="$(sh tools/web/build-qt.sh | tail -n 1)"
+    . tools/web/emscripten-env.sh
+    emscripten_env "$qt"
+    configure_and_build build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DOPRAVITELNOST_TESTS=OFF \
+      -DOPRAVITELNOST_BENCHMARKS=ON -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN"
+    rm -rf build-web/site
+    cmake --install build-web --prefix build-web/site > /dev/null
+    (cd build-web && cpack -G ZIP > /dev/null)
+    ls -l build-web/site build-web/*.zip
+    /usr/bin/python3 tools/web/browser_run.py build-web/site
     ;;
 esac

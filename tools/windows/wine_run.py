@@ -26,24 +26,15 @@ import zlib
 from Xlib import X, display as xdisplay
 from Xlib.ext import xtest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from page_places import (FORM1_END, FORM1_EXERCISES, FORM2_EXERCISE1, FORM2_OPEN, FORM3_BACK_TO_MAIN,  # noqa: E402
+                         FORM3_CHECK, FORM3_RESULT_LINE, FORM3_RIGHT, FORM3_RIGHT_BOXES, FORM3_WRONG, RED, TEAL,
+                         YELLOW, count)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXPECTED = os.path.join(HERE, "expected-result-cs.png")
 CACHE = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "opravitelnost")
 WINE = "/usr/lib/wine/wine64"
-
-# Client-area positions from the pages' control tables: (left, top, width, height).
-FORM1_EXERCISES = (264, 152, 137, 65)   # "Příklady k procvičení"
-FORM1_END = (264, 232, 137, 57)         # "Konec"
-FORM2_EXERCISE1 = (16, 56, 17, 17)      # RadioButton1
-FORM2_OPEN = (384, 408, 145, 57)        # "Řešení příkladu"
-FORM3_RIGHT_BOXES = [(192, 136, 17, 17), (400, 152, 17, 17), (456, 248, 17, 17), (200, 328, 17, 17)]
-FORM3_CHECK = (464, 424, 137, 33)       # "Kontrola řešení příkladu"
-FORM3_BACK_TO_MAIN = (760, 424, 137, 33)
-FORM3_RIGHT = [(504, 136, 59, 13), (504, 156, 59, 13), (832, 240, 59, 13), (832, 320, 59, 13)]
-FORM3_WRONG = [(584, 136, 50, 13), (584, 156, 50, 13), (834, 262, 50, 13), (832, 344, 50, 13)]
-FORM3_RESULT_LINE = (24, 404, 420, 20)  # "Intenzita obnov = " and its value
-TEAL, YELLOW, RED = (0, 128, 128), (255, 255, 0), (255, 0, 0)
-
 
 class Failure(Exception):
     pass
@@ -124,11 +115,6 @@ class Screen:
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
         time.sleep(0.4)
-
-
-def count(rgb, colour):
-    target = bytes(colour)
-    return sum(1 for i in range(0, len(rgb), 3) if rgb[i:i + 3] == target)
 
 
 def czech_locale(folder):
