@@ -16,6 +16,7 @@ void ProgramTest::SetUp()
     application->Initialize();
     app::createPages(*application);
     application->ShowMainForm();
+    application->CreateLaterForms();
     QApplication::processEvents();
 }
 
