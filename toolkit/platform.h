@@ -16,4 +16,10 @@ void prepareFonts();
 // then re-reads its decimal separator, as on a locale change.
 void watchRegionalSettings();
 
+// A window the program has hidden stays withdrawn, whatever a window
+// manager does: on X11 one that maps it again (one still finishing an
+// earlier map, or one restarted after another died that left it marked
+// normal) finds it withdrawn again at once. Elsewhere nothing is needed.
+void keepHiddenWindowsWithdrawn();
+
 }  // namespace toolkit

@@ -62,6 +62,7 @@ void TApplication::Initialize()
     qApp->installEventFilter(this);
     loadFonts();
     watchRegionalSettings();
+    keepHiddenWindowsWithdrawn();
     readRegionalSettings();
 }
 
