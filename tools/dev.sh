@@ -49,12 +49,12 @@ case "$what" in
   test)
     configure_and_build build -DOPRAVITELNOST_TESTS=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build/outside-in.txt
+    cat build/outside-in.txt build/startup-stress.txt
     # The same suite again with AddressSanitizer, LeakSanitizer and
     # UndefinedBehaviorSanitizer: any report fails the run.
     configure_and_build build-sanitize -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_SANITIZE=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build-sanitize/outside-in.txt
+    cat build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
     ;;
   bench)
     configure_and_build build -DOPRAVITELNOST_TESTS=OFF -DOPRAVITELNOST_BENCHMARKS=ON
