@@ -36,7 +36,6 @@ CACHE = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.
 WINE = "/usr/lib/wine/wine64"
 
 # Client-area positions from the pages' control tables: (left, top, width, height).
-FORM1_EXERCISES = (264, 152, 137, 65)   # "Příklady k procvičení"
 FORM1_END = (264, 232, 137, 57)         # "Konec"
 FORM2_EXERCISE1 = (16, 56, 17, 17)      # RadioButton1
 FORM2_OPEN = (384, 408, 145, 57)        # "Řešení příkladu"
