@@ -232,6 +232,7 @@ int main(int argc, char** argv)
         application.Initialize();
         app::createPages(application);
         application.ShowMainForm();
+        application.CreateLaterForms();
         settle();
 
         benchmark::Initialize(&argc, argv);

@@ -162,8 +162,8 @@ int main(int argc, char** argv)
     // As app/main.cpp and TApplication::Run.
     app::createPages(application);
     phases.done("create Form1 (the others queued)");
-    application.ShowMainForm();
-    phases.done("Form2 to Form5, after the first paint");
-    phases.print();
+    application.ShowMainForm();  // Form2 to Form5 follow the first paint, from the loop
+    phases.done("show()");
+    firstPaint.printAtFirstPaint = true;
     return QApplication::exec();
 }

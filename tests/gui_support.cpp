@@ -18,6 +18,7 @@ void ProgramTest::SetUp()
     application->Initialize();
     app::createPages(*application);
     application->ShowMainForm();
+    application->CreateLaterForms();
     QApplication::processEvents();
 }
 

@@ -54,7 +54,8 @@ private:
         toolkit::TApplication application;
         application.Initialize();
         app::createPages(application);
-        application.ShowMainForm();  // every page exists before the first action
+        application.ShowMainForm();
+        application.CreateLaterForms();  // every page exists before the first action
         ++streams_;
         radioEverChecked_ = false;
         ended_ = false;

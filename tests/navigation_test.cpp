@@ -158,6 +158,7 @@ TEST_F(Ending, EnterOrSpaceAtStartPressesKonec)
         if (!Form1) {
             app::createPages(*application);
             application->ShowMainForm();
+            application->CreateLaterForms();
         }
         EXPECT_EQ(runUntil([key] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form1->focusWidget(), key); }), 0);
         EXPECT_EQ(Form1, nullptr);
@@ -170,6 +171,7 @@ TEST_F(Ending, ClosingAnyPageThroughItsFrameEndsTheProgram)
         if (!Form1) {
             app::createPages(*application);
             application->ShowMainForm();
+            application->CreateLaterForms();
         }
         toolkit::TForm* target = page(number);
         EXPECT_EQ(runUntil([target] {

@@ -1,8 +1,10 @@
 // The start-up as a student meets it, on a real X display (tests/on_xvfb.sh
 // gives one): the main page opens complete in its first frame, every page
-// exists before any input is handled, and keys pressed while the program is
-// still starting are handled afterwards, in their order.
+// exists before any input is handled, keys pressed while the program is
+// still starting are handled afterwards, in their order, and a main page the
+// window system never exposes holds nothing back.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -29,10 +31,15 @@ bool allPagesExist() { return Form1 && Form2 && Form3 && Form4 && Form5; }
 // pages existed when it was handled.
 class StartupWatch : public QObject {
 public:
-    StartupWatch() { qApp->installEventFilter(this); }
+    StartupWatch()
+    {
+        qApp->installEventFilter(this);
+        clock_.start();
+    }
 
     QImage firstFrame;
     bool pagesAtFirstFrame = false;
+    qint64 msToFirstFrame = -1;  // from the watch's start
     struct Press {
         int key;
         bool allPages;
@@ -48,10 +55,15 @@ protected:
             // Read back once the frame has been flushed, before anything else runs.
             QMetaObject::invokeMethod(this, [this] {
                 pagesAtFirstFrame = allPagesExist();
+                msToFirstFrame = clock_.elapsed();
                 firstFrame = mainPageOnScreen();
             }, Qt::QueuedConnection);
         }
-        if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
+        // Counted once, where it is delivered: the focus widget of its page
+        // (the page may not be active yet: the keys were sent before it was
+        // shown).
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            watched == static_cast<QWidget*>(watched)->window()->focusWidget())
             presses.push_back({static_cast<QKeyEvent*>(event)->key(), allPagesExist()});
         return QObject::eventFilter(watched, event);
     }
@@ -63,6 +75,7 @@ private:
         return QGuiApplication::primaryScreen()->grabWindow(0, page.x(), page.y(), page.width(), page.height()).toImage();
     }
     bool paintSeen_ = false;
+    QElapsedTimer clock_;
 };
 
 class Startup : public ::testing::Test {
@@ -85,6 +98,15 @@ protected:
         application->ShowMainForm();
     }
 
+    // Handles events until `done` holds or `ms` have passed; whether it holds.
+    static bool runUntil(const std::function<bool()>& done, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return done();
+    }
+
     // Lets every queued event be handled, the window system's included.
     static void settle()
     {
@@ -101,11 +123,15 @@ protected:
 TEST_F(Startup, TheFirstFrameIsTheCompleteMainPageAndThePagesFollowInTheirOrder)
 {
     start();
-    // Form1 was created first and is the main window; the others came after
-    // its first frame and before ShowMainForm returned.
+    // Form1 was created first and is the main window; the others come from
+    // the run loop after its first frame (unless that frame is later than
+    // the deadline, which a busy machine may make it).
     EXPECT_EQ(application->MainForm(), Form1);
-    EXPECT_FALSE(watch->pagesAtFirstFrame);
-    EXPECT_TRUE(allPagesExist());
+    EXPECT_FALSE(allPagesExist()) << "built before ShowMainForm returned";
+    EXPECT_TRUE(runUntil([this] { return allPagesExist() && !watch->firstFrame.isNull(); }, 30000));
+    if (watch->msToFirstFrame < toolkit::TApplication::LaterFormsDeadlineMs) {
+        EXPECT_FALSE(watch->pagesAtFirstFrame);
+    }
     ASSERT_FALSE(watch->firstFrame.isNull());
     settle();
 
@@ -154,6 +180,20 @@ TEST_F(Startup, KeysPressedDuringStartUpAreHandledAfterwardsInOrder)
     for (const auto& press : watch->presses) EXPECT_TRUE(press.allPages);
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Form2->isVisible());
+}
+
+// A window manager that never maps the main page: no frame ever comes, yet
+// every page is built within the deadline and the program answers a key and
+// ends: Return presses the focused "Konec".
+TEST_F(Startup, AMainPageNeverExposedHoldsNothingBack)
+{
+    WithheldMaps manager;
+    ASSERT_TRUE(manager.taking());
+    start();
+    EXPECT_TRUE(runUntil(allPagesExist, 10 * toolkit::TApplication::LaterFormsDeadlineMs));
+    EXPECT_TRUE(watch->firstFrame.isNull()) << "a frame of a window never mapped";
+    ASSERT_TRUE(sendKeysTo(Form1->winId(), {"Return"}));
+    EXPECT_EQ(application->Run(), 0);
 }
 
 }  // namespace

@@ -23,3 +23,30 @@ bool sendKeysTo(unsigned long window, std::initializer_list<const char*> keys)
     XCloseDisplay(display);
     return true;
 }
+
+namespace {
+bool redirectRefused = false;
+int noteRefusal(Display*, XErrorEvent*)
+{
+    redirectRefused = true;
+    return 0;
+}
+}  // namespace
+
+WithheldMaps::WithheldMaps()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    display_ = display;
+    redirectRefused = false;
+    XErrorHandler standard = XSetErrorHandler(noteRefusal);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+    XSync(display, False);
+    XSetErrorHandler(standard);
+    taking_ = !redirectRefused;
+}
+
+WithheldMaps::~WithheldMaps()
+{
+    if (display_) XCloseDisplay(static_cast<Display*>(display_));
+}

@@ -8,3 +8,19 @@
 // "space"), to `window`; returns once the X server has queued them all.
 // False when the display cannot be opened.
 bool sendKeysTo(unsigned long window, std::initializer_list<const char*> keys);
+
+// While it lives, a window manager that takes every request to map a window
+// and never maps one: a window shown then is never exposed. False from
+// taking() when the display cannot be opened or another manager runs.
+class WithheldMaps {
+public:
+    WithheldMaps();
+    ~WithheldMaps();
+    WithheldMaps(const WithheldMaps&) = delete;
+    WithheldMaps& operator=(const WithheldMaps&) = delete;
+    bool taking() const { return taking_; }
+
+private:
+    void* display_ = nullptr;
+    bool taking_ = false;
+};

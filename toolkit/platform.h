@@ -23,16 +23,16 @@ int pageFaceStretch();
 // then re-reads its decimal separator, as on a locale change.
 void watchRegionalSettings();
 
-// Whether a handler may wait for the window system's next events (the main
-// window's first frame, at start). In the browser it may not: nothing is
-// drawn there until the program has returned to the browser, and a wait
-// would never end.
-bool canAwaitEvents();
-
 // Called once the run loop has been told to stop. On the desktop the loop
 // then returns and the program ends by itself. In the browser the loop never
 // returns: the program ends here, and the page around it is told, so that it
 // takes the program's picture away.
 void endProgram();
+
+// A window the program has hidden stays withdrawn, whatever a window
+// manager does: on X11 one that maps it again (one still finishing an
+// earlier map, or one restarted after another died that left it marked
+// normal) finds it withdrawn again at once. Elsewhere nothing is needed.
+void keepHiddenWindowsWithdrawn();
 
 }  // namespace toolkit

@@ -55,7 +55,6 @@ void prepareFonts()
 }
 
 int pageFaceStretch() { return 0; }
-bool canAwaitEvents() { return true; }
 void watchRegionalSettings() {}
 void endProgram() {}
 

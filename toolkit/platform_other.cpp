@@ -4,7 +4,6 @@ namespace toolkit {
 
 void prepareFonts() {}
 int pageFaceStretch() { return 0; }
-bool canAwaitEvents() { return true; }
 void watchRegionalSettings() {}
 void endProgram() {}
 

@@ -34,7 +34,6 @@ void stopRuntime(void*) { emscripten_force_exit(0); }
 // missing (palette.cpp).
 void prepareFonts() {}
 int pageFaceStretch() { return QFont::SemiCondensed; }
-bool canAwaitEvents() { return false; }
 
 void watchRegionalSettings()
 {

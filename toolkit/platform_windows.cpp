@@ -31,7 +31,6 @@ public:
 
 void prepareFonts() { registerCarriedFaces(); }
 int pageFaceStretch() { return 0; }
-bool canAwaitEvents() { return true; }
 
 void watchRegionalSettings()
 {

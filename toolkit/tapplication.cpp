@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QTimer>
 #include <QWidget>
 
 #include "palette.h"
@@ -61,6 +62,7 @@ void TApplication::Initialize()
     qApp->installEventFilter(this);
     loadFonts();
     watchRegionalSettings();
+    keepHiddenWindowsWithdrawn();
     readRegionalSettings();
 }
 
@@ -73,32 +75,21 @@ void TApplication::adopt(TForm* form, std::function<void()> forget)
 void TApplication::ShowMainForm()
 {
     if (!mainForm_) {
-        createLaterForms();
+        CreateLaterForms();
         return;
     }
     mainForm_->Show();
-    // The other pages wait for the main window's first frame. Until then
-    // only the window system's own events are handled (exposure, geometry,
-    // activation); Qt keeps user input queued in its order, and the run loop
-    // delivers it once every page exists. The first paint posts the end of
-    // the wait rather than ending it at once, so that the painted frame is
-    // flushed to the screen before the pages are built. No timer is needed.
-    // A main window that is minimised paints nothing until it is restored:
-    // then the pages are built at once, so that a close from the task bar
-    // is not held back. Where no handler may wait (in the browser), they are
-    // built at once too, and the first frame shows when the run loop starts.
-    if (!later_.empty() && !mainForm_->isMinimized() && canAwaitEvents()) {
-        awaitingFirstFrame_ = true;
-        firstFrameShown_ = false;
-        while (!firstFrameShown_)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-        awaitingFirstFrame_ = false;
+    if (later_.empty()) {
+        listenForScreenReaders();
+        return;
     }
-    createLaterForms();
+    awaitingFirstFrame_ = true;
+    QTimer::singleShot(LaterFormsDeadlineMs, this, &TApplication::CreateLaterForms);
 }
 
-void TApplication::createLaterForms()
+void TApplication::CreateLaterForms()
 {
+    awaitingFirstFrame_ = false;
     listenForScreenReaders();
     const auto creators = std::move(later_);
     later_.clear();
@@ -149,6 +140,7 @@ bool isInput(QEvent::Type type)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
         return true;
     default:
         return false;
@@ -168,20 +160,23 @@ bool forHiddenPage(QObject* receiver)
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == qApp && event->type() == QEvent::LocaleChange) readRegionalSettings();
-    if (awaitingFirstFrame_ && watched->isWidgetType()) {
-        const auto type = event->type();
-        auto* widget = static_cast<QWidget*>(watched);
-        const bool painted = type == QEvent::Paint && widget->window() == mainForm_;
-        const bool minimised = type == QEvent::WindowStateChange && widget == mainForm_ && mainForm_->isMinimized();
-        if (painted || minimised) {
+    const auto type = event->type();
+    if (watched == qApp && type == QEvent::LocaleChange) readRegionalSettings();
+    if (!later_.empty() && watched->isWidgetType()) {
+        // Every page exists before the first key, click or close is handled.
+        if (isInput(type) || type == QEvent::Close) {
+            CreateLaterForms();
+        } else if (awaitingFirstFrame_ && type == QEvent::Paint &&
+                   static_cast<QWidget*>(watched)->window() == mainForm_) {
+            // Posted, so that the painted frame is flushed before the pages
+            // are built.
             awaitingFirstFrame_ = false;
-            QMetaObject::invokeMethod(this, [this] { firstFrameShown_ = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TApplication::CreateLaterForms, Qt::QueuedConnection);
         }
     }
     // Every move between pages starts from the page the student sees: a page
     // no longer visible ignores what was queued for it.
-    if (isInput(event->type()) && forHiddenPage(watched)) return true;
+    if (isInput(type) && forHiddenPage(watched)) return true;
     return QObject::eventFilter(watched, event);
 }
 

@@ -3,10 +3,12 @@
 // knows the regional decimal separator. The first page created is the main
 // window, the one the loop shows and whose closing ends the program.
 //
-// Pages the student cannot see at start may be created just after the main
+// Pages the student cannot see at start may be created after the main
 // window's first frame is on the screen (CreateFormLater): the window opens
-// as soon as the main page alone is built, and every page exists before the
-// first key or click is handled.
+// as soon as the main page alone is built. No wait depends on that frame:
+// the pages are built from the run loop at the first of the frame being
+// out, the first key, click or close reaching the program (the pages are
+// built before it is handled) and a short deadline.
 #include <QAccessible>
 #include <QObject>
 #include <QString>
@@ -31,19 +33,25 @@ public:
         instance = new Form;
         adopt(instance, [&instance] { instance = nullptr; });
     }
-    // Creates the page, in the order of the calls, once ShowMainForm has put
-    // the main window's first frame on the screen.
+    // Creates the page, in the order of the calls, once the main window's
+    // first frame is out (or input or the deadline comes first).
     template <class Form>
     void CreateFormLater(Form*& instance)
     {
         later_.emplace_back([this, &instance] { CreateForm(instance); });
     }
 
-    // Shows the main window; once its first frame is on the screen, creates
-    // the pages of CreateFormLater. Keys, clicks and closes that arrive
-    // meanwhile wait, in their order, for the run loop. Run begins with it;
-    // called again, it only shows the main window again.
+    // Shows the main window and returns at once; the pages of
+    // CreateFormLater follow from the event loop. Run begins with it; called
+    // again, it only shows the main window again.
     void ShowMainForm();
+    // Creates at once the pages of CreateFormLater still waiting.
+    void CreateLaterForms();
+    // Without a first frame, key, click or close, the pages of
+    // CreateFormLater are built this long after the main window was shown
+    // (a window manager that maps it late or never, a start minimised or on
+    // another workspace).
+    static constexpr int LaterFormsDeadlineMs = 1000;
 
     // Shows the main window and handles events until the program is told to
     // end; returns the exit status.
@@ -66,14 +74,12 @@ private:
     void accessibilityActiveChanged(bool active) override;
     void adopt(TForm* form, std::function<void()> forget);
     void readRegionalSettings();
-    void createLaterForms();
     void listenForScreenReaders();
 
     TForm* mainForm_ = nullptr;
     std::vector<std::pair<TForm*, std::function<void()>>> forms_;
     std::vector<std::function<void()>> later_;
     bool awaitingFirstFrame_ = false;
-    bool firstFrameShown_ = false;
     std::string separator_ = ".";
     bool terminated_ = false;
     bool listening_ = false;

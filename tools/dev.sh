@@ -10,10 +10,10 @@ cd "$(dirname "$0")/.."
 what="${1:-run}"
 
 build_packages="g++ cmake make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
-qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev"
+qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev libxcb1-dev"
 test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox python3 python3-xlib dpkg-dev file lintian appstream"
 bench_packages="libbenchmark-dev xvfb xauth"
-windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb python3-xlib locales"
+windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
 web_packages="emscripten dpkg-dev chromium python3-websocket"
 
 case "$what" in
@@ -57,12 +57,12 @@ case "$what" in
     cmake --build build-plain --target opravitelnost --parallel "$jobs"
     configure_and_build build -DOPRAVITELNOST_TESTS=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build/outside-in.txt
+    cat build/outside-in.txt build/startup-stress.txt
     # The same suite again with AddressSanitizer, LeakSanitizer and
     # UndefinedBehaviorSanitizer: any report fails the run.
     configure_and_build build-sanitize -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_SANITIZE=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build-sanitize/outside-in.txt
+    cat build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
     ;;
   bench)
     configure_and_build build -DOPRAVITELNOST_TESTS=OFF -DOPRAVITELNOST_BENCHMARKS=ON

@@ -13,6 +13,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xdriver  # noqa: E402
+from window_manager import WindowManager  # noqa: E402
+from Xlib import X  # noqa: E402
+from Xlib.protocol import event as xevent  # noqa: E402
 
 PROGRAM = None
 
@@ -166,6 +169,30 @@ class QueuedClicks(Fixture):
         self.assertEqual(self.queued("Form2", OPEN_EXERCISE, SELECTION_BACK), ["Form3"])
 
 
+class PlainUse(Fixture):
+    def test_a_radio_button_clicked_right_after_typing_opens_its_exercise(self):
+        # Each exercise again and again, as a student solving them all does:
+        # text typed into a task box, then at once a radio button and
+        # "Řešení příkladu".
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        for round in range(8):
+            for radio, page in enumerate(EXERCISE_OF_RADIO):
+                self.desk.click_control("Form2", *SELECTION_MEMOS[radio])
+                for key in ("End", "a", "b", "BackSpace", "BackSpace"):
+                    self.desk.key(key)
+                self.desk.click_control("Form2", *RADIOS[radio])
+                self.desk.click_control("Form2", *OPEN_EXERCISE)
+                self.assertEqual(s.shown(), [page], f"round {round}, radio {radio + 1}")
+                memo, _, back_to_tasks = EXERCISES[page]
+                self.desk.click_control(page, *memo)
+                self.desk.key("End")
+                self.desk.key("x")
+                self.assertEqual(s.press(page, back_to_tasks), ["Form2"])
+        self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
+        self.endWithKonec()
+
+
 class Geometry(Fixture):
     def visit_every_page(self):
         """Yields each page as it is first shown, by clicks a student can make."""
@@ -211,6 +238,88 @@ class SmallScreen(Geometry):
     test_a_moved_page_comes_back_where_it_was_left = None
 
 
+class PlayedWindowManager(unittest.TestCase):
+    """A desktop whose window manager the test plays itself (window_manager.py),
+    so that the order of its steps is exact."""
+
+    def setUp(self):
+        self.desk = xdriver.Desktop(openbox=False)
+        self.addCleanup(self.desk.close)
+        self.managers = []
+        self.addCleanup(lambda: [manager.stop() for manager in self.managers])
+
+    def manager(self, **behaviour):
+        manager = WindowManager(self.desk.name, **behaviour)
+        self.managers.append(manager)
+        return manager
+
+    def launch(self):
+        self.program = self.desk.launch(PROGRAM)
+        self.addCleanup(self.program.end)
+        self.assertTrue(self.desk.wait_for_page(self.program, "Form1"), self.desk.last_wait)
+
+    def press(self, page, control):
+        self.desk.click_control(page, *control)
+        return self.desk.settle(self.program)
+
+    def endWithKonec(self, manager):
+        self.assertIsNone(manager.failure)
+        self.desk.click_control("Form1", *KONEC)
+        self.assertEqual(self.program.wait(30), 0, self.program.errors())
+
+
+class HiddenPagesStayHidden(PlayedWindowManager):
+    """Window managers that map a page the program has hidden: the page must
+    be withdrawn again, and only the page the program shows stays mapped."""
+
+    def test_a_page_mapped_again_by_a_window_manager_still_managing_it_is_withdrawn(self):
+        # The selection page is hidden for exercise 2 while the window manager
+        # still finishes managing it; it maps the frame's subwindows and only
+        # then handles the unmap, releasing the page mapped to the root.
+        manager = self.manager(finish_late={"Form2"})
+        self.launch()
+        self.assertEqual(self.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(self.press("Form2", RADIOS[1]), ["Form2"])
+        self.assertEqual(self.press("Form2", OPEN_EXERCISE), ["Form4"], manager.log)
+        self.assertEqual(self.press("Form4", EXERCISES["Form4"][1]), ["Form1"])
+        self.endWithKonec(manager)
+
+    def test_a_window_manager_started_after_one_died_leaves_hidden_pages_hidden(self):
+        # The first leaves the selection page marked normal when the program
+        # hides it, then dies; the next one maps every window marked normal.
+        first = self.manager(leave_state=True)
+        self.launch()
+        self.assertEqual(self.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(self.press("Form2", SELECTION_BACK), ["Form1"])
+        self.assertIsNone(first.failure)
+        first.stop()
+        second = self.manager(adopt=True)
+        self.assertEqual(self.desk.settle(self.program), ["Form1"], second.log)
+        self.assertEqual(self.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(self.press("Form2", SELECTION_BACK), ["Form1"])
+        self.endWithKonec(second)
+
+
+class NeverMapped(PlayedWindowManager):
+    """A window manager that never maps the main page: the program must still
+    build its pages and answer a close (what the frame's close button sends)."""
+
+    def test_a_close_ends_a_program_whose_main_page_never_came(self):
+        manager = self.manager(withhold=True)
+        self.program = self.desk.launch(PROGRAM)
+        self.addCleanup(self.program.end)
+        end = time.monotonic() + 30
+        while "Form1" not in self.desk.pages() and time.monotonic() < end and self.program.status() is None:
+            time.sleep(0.05)
+        window = self.desk.pages()["Form1"]
+        protocols, close = self.desk.x.intern_atom("WM_PROTOCOLS"), self.desk.x.intern_atom("WM_DELETE_WINDOW")
+        message = xevent.ClientMessage(window=window, client_type=protocols, data=(32, [close, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message)
+        self.desk.x.sync()
+        self.assertEqual(self.program.wait(30), 0, f"{manager.log} {self.program.errors()}")
+        self.assertIsNone(manager.failure)
+
+
 class StartUpMessage(unittest.TestCase):
     def test_a_windowing_plugin_that_cannot_be_loaded_is_named(self):
         desk = xdriver.Desktop()
@@ -241,7 +350,7 @@ class Stream:
         self.seed = seed
         self.random = random.Random(seed)
         self.session = Session()
-        self.events = self.crashes = self.wrong = self.starts = self.endings = self.stuck = 0
+        self.events = self.crashes = self.wrong = self.starts = self.endings = 0
         self.problems = []
 
     def run(self, events):
@@ -312,33 +421,15 @@ class Stream:
     def finish(self, shown):
         """Back to the main page by its buttons, then "Konec": status 0."""
         s = self.session
-        # A second click where the first went unanswered, as a student would
-        # give: what a lost click means is told, but the run goes on to
-        # "Konec" and its exit status.
-        for attempt in range(2):
-            page = shown[0] if shown else None
-            if page == "Form2":
-                shown = s.press(page, SELECTION_BACK)
-            elif page in EXERCISES:
-                shown = s.press(page, EXERCISES[page][1])
-            shown = s.shown()
-            if shown == ["Form1"]:
-                break
-            print(f"outside-in stream: seed {self.seed}: back button click {attempt + 1} left {shown}", flush=True)
-        if shown == ["Form1"]:
-            s.desk.click_control("Form1", *KONEC)
-            if s.program.wait(10) is None:
-                print(f"outside-in stream: seed {self.seed}: Konec unanswered on {s.shown()}", flush=True)
-                shown = []
+        page = shown[0] if shown else None
+        if page == "Form2":
+            shown = s.press(page, SELECTION_BACK)
+        elif page in EXERCISES:
+            shown = s.press(page, EXERCISES[page][1])
         if shown != ["Form1"]:
-            # Seen now and then after seed 1 under load: a page the program
-            # has hidden is still on the screen, its window mapped, and the
-            # clicks on it go nowhere (the program's own record of what it
-            # dropped shows the page as hidden while the window manager shows
-            # it). Told in the counts; "Konec" is then proved on a fresh start.
-            self.stuck += 1
-            self.restart()
-            s.desk.click_control("Form1", *KONEC)
+            self.problems.append(f"seed {self.seed}: the way back to the main page from {page} left {shown}")
+            return
+        s.desk.click_control("Form1", *KONEC)
         status = s.program.wait(30)
         if status != 0:
             self.problems.append(f"seed {self.seed}: Konec at the end gave {status}; pages shown {s.shown()}")
@@ -350,7 +441,7 @@ class RandomStream(unittest.TestCase):
             seeds = [int(os.environ["OUTSIDE_SEED"])]
         else:
             seeds = [1, int(time.time()) % 1000000]
-        totals = {"events": 0, "crashes": 0, "wrong": 0, "starts": 0, "endings": 0, "stuck": 0}
+        totals = {"events": 0, "crashes": 0, "wrong": 0, "starts": 0, "endings": 0}
         problems = []
         for seed in seeds:
             print(f"outside-in stream: seed {seed} (replay with OUTSIDE_SEED={seed})", flush=True)
@@ -361,19 +452,15 @@ class RandomStream(unittest.TestCase):
             problems += stream.problems
         summary = (f"outside-in stream: {totals['events']} events, {len(seeds)} seeds ({', '.join(map(str, seeds))}), "
                    f"{totals['crashes']} crashes, {totals['wrong']} wrong page counts; "
-                   f"{totals['starts']} program starts, {totals['endings']} ends by the program's own buttons; "
-                   f"{totals['stuck']} runs whose last page did not answer its buttons")
-        print(summary, flush=True)
-        report = os.environ.get("OUTSIDE_REPORT")
-        if report:
-            with open(report, "w") as out:
-                out.write(summary + "\n")
+                   f"{totals['starts']} program starts, {totals['endings']} ends by the program's own buttons")
+        xdriver.report(summary, "OUTSIDE_REPORT")
         self.assertEqual(problems, [], "\n".join(problems))
 
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
     which = sys.argv[2] if len(sys.argv) > 2 else "cases"
-    names = ["RandomStream"] if which == "stream" else ["TaskBoxes", "QueuedClicks", "Geometry", "SmallScreen",
+    names = ["RandomStream"] if which == "stream" else ["TaskBoxes", "QueuedClicks", "PlainUse", "Geometry",
+                                                         "SmallScreen", "HiddenPagesStayHidden", "NeverMapped",
                                                          "StartUpMessage"]
     unittest.main(argv=[sys.argv[0], "-v", *names])

@@ -53,6 +53,15 @@ def _thread_states(pid):
     return states
 
 
+def report(summary, variable):
+    """Prints a test's summary, and writes it to the file the environment
+    variable names, if it does (the test command shows it after each pass)."""
+    print(summary, flush=True)
+    if os.environ.get(variable):
+        with open(os.environ[variable], "w") as out:
+            out.write(summary + "\n")
+
+
 def _threads_sleeping(pid):
     """True when every thread of the process waits (state S)."""
     states = _thread_states(pid)
@@ -104,9 +113,10 @@ class Program:
 
 
 class Desktop:
-    """Xvfb of the given size with openbox on it."""
+    """Xvfb of the given size with openbox on it (or no window manager, for
+    a test that plays the window manager's part itself)."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, openbox=True):
         self.folder = tempfile.mkdtemp(prefix="opravitelnost-outside-")
         self.last_wait = ""
         self.width, self.height = width, height
@@ -148,20 +158,23 @@ class Desktop:
         if self.x is None:
             raise RuntimeError("Xvfb did not come up")
         self.root = self.x.screen().root
-        config = os.path.join(self.folder, "openbox.xml")
-        with open(config, "w") as out:
-            out.write(_OPENBOX_CONFIG)
-        self.wm = self._start(["openbox", "--sm-disable", "--config-file", config], "openbox")
-        check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        for _ in range(200):
-            if self.root.get_full_property(check, X.AnyPropertyType):
-                break
-            time.sleep(0.05)
-        else:
-            raise RuntimeError("openbox did not come up")
+        self.wm = None
+        if openbox:
+            config = os.path.join(self.folder, "openbox.xml")
+            with open(config, "w") as out:
+                out.write(_OPENBOX_CONFIG)
+            self.wm = self._start(["openbox", "--sm-disable", "--config-file", config], "openbox")
+            check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            for _ in range(200):
+                if self.root.get_full_property(check, X.AnyPropertyType):
+                    break
+                time.sleep(0.05)
+            else:
+                raise RuntimeError("openbox did not come up")
         self.atoms = {name: self.x.intern_atom(name) for name in (
-            "_NET_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING", "OUTSIDE_PASTE")}
-        self.mailbox = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+            "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING",
+            "OUTSIDE_PASTE")}
+        self.mailbox = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
         self.server = None
 
     def _start(self, argv, name, keep_fd=None):
@@ -234,7 +247,7 @@ class Desktop:
             if program.status() is not None:
                 return []
             shown = self.visible_pages()
-            idle = _threads_sleeping(program.pid) and _threads_sleeping(self.wm.pid)
+            idle = _threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
             steady = steady + 1 if idle and shown == last else 0
             if steady >= 3:
                 return shown
@@ -252,7 +265,7 @@ class Desktop:
             time.sleep(0.05)
         self.last_wait = (f"pages shown {self.visible_pages()}, exit status {program.status()}, "
                           f"program threads {_thread_states(program.pid)}, "
-                          f"window manager threads {_thread_states(self.wm.pid)}")
+                          f"window manager threads {_thread_states(self.wm.pid) if self.wm else None}")
         return False
 
     def client_rect(self, title):
@@ -274,6 +287,36 @@ class Desktop:
     def _sync(self):
         self.x.sync()
 
+    def _window_manager_done(self, timeout=10.0):
+        """Returns once the window manager has handled everything the server
+        sent it so far: a click it holds for click-to-focus is then passed on
+        to the program, before any later key or click. Openbox answers a
+        request for frame extents by setting them on the asking window, in
+        the order of its events."""
+        if self.wm is None:
+            return
+        request = xevent.ClientMessage(window=self.mailbox, client_type=self.atoms["_NET_REQUEST_FRAME_EXTENTS"],
+                                       data=(32, [0, 0, 0, 0, 0]))
+        self.root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.flush()
+        answer = self._next_event(lambda event: event.type == X.PropertyNotify and event.window == self.mailbox
+                                  and event.atom == self.atoms["_NET_FRAME_EXTENTS"], timeout)
+        if answer is None:
+            raise RuntimeError(f"the window manager did not answer within {timeout} s")
+
+    def _next_event(self, wanted, timeout):
+        """The next event of this connection that `wanted` accepts (the others
+        are dropped), or None after `timeout` seconds."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if not self.x.pending_events():
+                select.select([self.x.fileno()], [], [], 0.05)
+                continue
+            event = self.x.next_event()
+            if wanted(event):
+                return event
+        return None
+
     def move(self, x, y):
         xtest.fake_input(self.x, X.MotionNotify, x=int(x), y=int(y))
 
@@ -282,6 +325,10 @@ class Desktop:
         xtest.fake_input(self.x, X.ButtonPress, number)
         xtest.fake_input(self.x, X.ButtonRelease, number)
         self._sync()
+        # The next input must not overtake this click (a key goes straight
+        # to the program while the window manager holds the click) nor fall
+        # into its hold (a second click then can make the first one lost).
+        self._window_manager_done()
 
     def click_control(self, title, left, top, width, height, number=1):
         """Clicks the middle of a control given in client coordinates."""
@@ -314,18 +361,12 @@ class Desktop:
         clipboard, utf8, slot = self.atoms["CLIPBOARD"], self.atoms["UTF8_STRING"], self.atoms["OUTSIDE_PASTE"]
         self.mailbox.convert_selection(clipboard, utf8, slot, X.CurrentTime)
         self.x.flush()
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if not self.x.pending_events():
-                select.select([self.x.fileno()], [], [], 0.05)
-                continue
-            answer = self.x.next_event()
-            if answer.type == X.SelectionNotify and answer.selection == clipboard:
-                if answer.property == X.NONE:
-                    return None
-                value = self.mailbox.get_full_property(slot, X.AnyPropertyType)
-                return value.value.decode("utf-8", "replace") if value else None
-        return None
+        answer = self._next_event(lambda event: event.type == X.SelectionNotify and event.selection == clipboard,
+                                  timeout)
+        if answer is None or answer.property == X.NONE:
+            return None
+        value = self.mailbox.get_full_property(slot, X.AnyPropertyType)
+        return value.value.decode("utf-8", "replace") if value else None
 
 
 class _SelectionServer:

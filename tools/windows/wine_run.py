@@ -1,21 +1,25 @@
 #!/usr/bin/python3
-"""Runs the Windows program under Wine on a private Xvfb and drives it from
-outside, as a student would, through XTEST clicks:
+"""Runs the Windows program under Wine on a private Xvfb with a window
+manager (openbox, as every real desktop has one) and drives it from
+outside, as a student would, through XTEST keys and clicks:
 
   - the main page shows (Form1, its teal face);
+  - keys work from the start: Tab moves the focus from "Konec" to
+    "Příklady k procvičení", Space opens the selection page;
   - exercise 1 is solved by clicks: every group reads SPRÁVNĚ (green) and
     none ŠPATNĚ (red), and the result line is the one expected under a Czech
     locale, "0,0502 [1/hodina]", compared pixel for pixel with
     tools/windows/expected-result-cs.png;
   - Konec ends the program with exit status 0.
 
-  wine_run.py PROGRAM.exe [--write-expected]
+  wine_run.py PROGRAM.exe [--write-expected] [--no-window-manager]
 
 Wine gets its own prefix in the cache folder and a Czech locale compiled
 there (LOCPATH), so nothing of the machine's set-up changes. Screenshots of
 every step land in build-windows/wine-run/.
 """
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -23,7 +27,7 @@ import tempfile
 import time
 import zlib
 
-from Xlib import X, display as xdisplay
+from Xlib import X, XK, display as xdisplay
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -73,14 +77,22 @@ class Screen:
         self.root = self.d.screen().root
 
     def window(self, title):
-        for child in self.root.query_tree().children:
-            try:
-                attributes = child.get_attributes()
-                if attributes.map_state == X.IsViewable and child.get_wm_name() == title:
-                    return child
-            except Exception:
-                continue
-        return None
+        """The viewable window of that title: a child of the root, or inside a
+        window manager's frame."""
+        def find(parent, depth):
+            for child in parent.query_tree().children:
+                try:
+                    if child.get_wm_name() == title:
+                        if child.get_attributes().map_state == X.IsViewable:
+                            return child
+                    elif depth < 2:
+                        found = find(child, depth + 1)
+                        if found:
+                            return found
+                except Exception:
+                    continue
+            return None
+        return find(self.root, 0)
 
     def wait_window(self, title, timeout=60):
         deadline = time.time() + timeout
@@ -93,8 +105,8 @@ class Screen:
         raise Failure(f"window {title} did not show within {timeout} s")
 
     def origin(self, window):
-        """The screen position of the window's client area: under Wine without
-        a window manager the X window is the client area itself."""
+        """The screen position of the window's client area (Wine's X window
+        is the client area itself)."""
         place = window.translate_coords(self.root, 0, 0)
         return -place.x, -place.y
 
@@ -116,6 +128,23 @@ class Screen:
         self.d.sync()
         time.sleep(0.4)
 
+    def keys(self, *names):
+        for name in names:
+            code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
+            xtest.fake_input(self.d, X.KeyPress, code)
+            xtest.fake_input(self.d, X.KeyRelease, code)
+            self.d.sync()
+            time.sleep(0.2)
+
+    def wait_window_manager(self, timeout=30):
+        check = self.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.root.get_full_property(check, X.AnyPropertyType):
+                return
+            time.sleep(0.1)
+        raise Failure(f"the window manager did not come up within {timeout} s")
+
 
 def czech_locale(folder):
     """A compiled cs_CZ.UTF-8 for Wine, which takes the user's locale from it."""
@@ -126,7 +155,7 @@ def czech_locale(folder):
     return folder
 
 
-def run(program, write_expected):
+def run(program, write_expected, window_manager):
     shots = os.path.join(os.path.dirname(os.path.abspath(program)), "wine-run")
     os.makedirs(shots, exist_ok=True)
     number = 99
@@ -139,7 +168,8 @@ def run(program, write_expected):
                        WINEDLLOVERRIDES="mscoree,mshtml=", LOCPATH=czech_locale(os.path.join(CACHE, "locale")),
                        LANG="cs_CZ.UTF-8", LC_ALL="cs_CZ.UTF-8")
     environment.pop("QT_QPA_PLATFORM", None)
-    wine = None
+    wine = manager = None
+    config = tempfile.mkdtemp(prefix="wine-run-openbox-")
     try:
         for _ in range(50):
             if os.path.exists(f"/tmp/.X11-unix/X{number}"):
@@ -148,6 +178,12 @@ def run(program, write_expected):
         subprocess.run([WINE, "wineboot", "-i"], env=environment, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
         screen = Screen(display)
+        if window_manager:
+            # Its own configuration folder: the system's default set-up, none
+            # of the user's.
+            manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(environment, XDG_CONFIG_HOME=config),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            screen.wait_window_manager()
         wine = subprocess.Popen([WINE, os.path.abspath(program)], env=environment,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
@@ -163,8 +199,9 @@ def run(program, write_expected):
             raise Failure("the main page does not show its teal face")
         print("main page shows")
 
-        screen.click(form1, FORM1_EXERCISES)
+        screen.keys("Tab", "space")
         form2 = screen.wait_window("Form2")
+        print("keys answered: Tab and Space open the selection page")
         screen.click(form2, FORM2_EXERCISE1)
         screen.click(form2, FORM2_OPEN)
         form3 = screen.wait_window("Form3")
@@ -210,12 +247,17 @@ def run(program, write_expected):
             wine.kill()
         subprocess.run(["/usr/lib/wine/wineserver64", "-k"], env=environment,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if manager:
+            manager.terminate()
+            manager.wait()
+        shutil.rmtree(config, ignore_errors=True)
         server.terminate()
         server.wait()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] != "--write-expected"):
+    options = sys.argv[2:]
+    if len(sys.argv) < 2 or any(option not in ("--write-expected", "--no-window-manager") for option in options):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.exit(run(sys.argv[1], len(sys.argv) == 3))
+    sys.exit(run(sys.argv[1], "--write-expected" in options, "--no-window-manager" not in options))

@@ -1,0 +1,81 @@
+// What only X11 needs. A window manager may map a window the program has
+// already hidden: twm, still finishing its management of a page when the
+// program hides it for the next one, maps the page's frame subwindows again
+// and then releases the page to the root, where it stays mapped without a
+// frame; a window manager started after another died shows every window
+// that one left marked normal. Such a page would stand on the screen dead,
+// its input dropped because the program knows it hidden. The program
+// therefore withdraws, at once and as the ICCCM says, every window it holds
+// hidden that it sees mapped.
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+#include "platform.h"
+
+namespace toolkit {
+
+namespace {
+
+class HiddenWindowsStayWithdrawn : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+        const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (mapped->window != mapped->event || !heldHidden(mapped->window)) return false;
+        withdraw(mapped->window);
+        return true;  // Qt keeps the window for unmapped, as it is again
+    }
+
+private:
+    static bool heldHidden(xcb_window_t window)
+    {
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top->internalWinId() == window) return !top->isVisible();
+        return false;
+    }
+
+    // Unmapped, and the window manager told by an UnmapNotify sent to the
+    // root, which reaches it whether or not it ever saw the window mapped.
+    void withdraw(xcb_window_t window)
+    {
+        xcb_unmap_window(connection_, window);
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+        if (tree) {
+            xcb_unmap_notify_event_t notice{};
+            notice.response_type = XCB_UNMAP_NOTIFY;
+            notice.event = tree->root;
+            notice.window = window;
+            char wire[32] = {};
+            std::memcpy(wire, &notice, sizeof notice);
+            xcb_send_event(connection_, false, tree->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, wire);
+            std::free(tree);
+        }
+        xcb_flush(connection_);
+    }
+
+public:
+    xcb_connection_t* connection_ = nullptr;
+};
+
+}  // namespace
+
+void keepHiddenWindowsWithdrawn()
+{
+    static HiddenWindowsStayWithdrawn filter;
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return;  // another window system, or none
+    filter.connection_ = x11->connection();
+    qApp->installNativeEventFilter(&filter);  // once per application: installed again, it is kept once
+}
+
+}  // namespace toolkit
