@@ -1,5 +1,9 @@
 #pragma once
 // What the program does differently by system, in one place.
+#include <QClipboard>
+#include <QMimeData>
+#include <QString>
+#include <chrono>
 
 namespace toolkit {
 
@@ -15,5 +19,18 @@ void prepareFonts();
 // Windows announces changed regional settings to every window; the program
 // then re-reads its decimal separator, as on a locale change.
 void watchRegionalSettings();
+
+// How long a paste waits for the owner of the clipboard (or of X11's primary
+// selection) to hand over its text; the page does not answer meanwhile.
+// Owners on the same machine answer within milliseconds.
+inline constexpr std::chrono::milliseconds kPasteWait{1000};
+
+// The text a paste takes from `source`, Qt's data of the clipboard or of
+// the primary selection (`mode`), asked for once; empty when there is none,
+// or the owner refuses or does not answer within kPasteWait. On X11 another
+// program's text is asked for on a connection of the program's own;
+// elsewhere, and for the program's own text, Qt hands it over.
+QString pastedText(const QMimeData& source, QClipboard::Mode mode);
+QString pastedTextThroughQt(const QMimeData& source);
 
 }  // namespace toolkit
