@@ -178,6 +178,44 @@ class PasteFromAnOwnerThatNeverAnswers(Fixture):
         self.assertNotIn("\x00", text)
 
 
+def fitted(outer, width, height):
+    """Where a page with this outer rectangle opens on a screen of this size:
+    moved in the least, and shrunk only where it is larger."""
+    left, top, page_width, page_height = outer
+    page_width, page_height = min(page_width, width), min(page_height, height)
+    return (max(0, min(left, width - page_width)), max(0, min(top, height - page_height)), page_width, page_height)
+
+
+class AScreenThatShrinks(Fixture):
+    """1280 x 1024 becomes 800 x 600 while the program runs, every page shown
+    before: those that no longer fit are moved and shrunk in as at a first
+    show on that screen; the one the student placed where it still fits
+    stays there."""
+
+    def test_pages_that_no_longer_fit_are_moved_in(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.assertEqual(s.open_exercise(radio), [page])
+            self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
+        self.desk.pages()["Form2"].configure(x=30, y=40)
+        self.desk.x.sync()
+        s.shown()
+        placed = self.desk.outer_rect("Form2")
+        self.assertEqual(placed[:2], (30, 40))
+        xdriver.set_screen_size(self.desk, 800, 600)
+        time.sleep(0.5)
+        s.shown()
+        self.assertEqual(self.desk.outer_rect("Form2"), placed, "the placed page that still fits")
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.assertEqual(s.open_exercise(radio), [page])
+            self.assertEqual(self.desk.outer_rect(page), fitted(DESIGNED[page], 800, 600), page)
+            self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
+        self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
+        self.assertEqual(self.desk.outer_rect("Form1"), fitted(DESIGNED["Form1"], 800, 600), "Form1")
+
+
 if __name__ == "__main__":
     outside_test.PROGRAM = os.path.abspath(sys.argv[1])
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
