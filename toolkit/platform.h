@@ -20,6 +20,15 @@ void prepareFonts();
 // then re-reads its decimal separator, as on a locale change.
 void watchRegionalSettings();
 
+// Qt asks for the user's runtime folder while the application object is
+// made and, where none is named, creates one in the temp folder. Called
+// before it is made, provideRuntimeFolder names a private one for Qt (the
+// session's, or one made for the moment); releaseRuntimeFolder, called once
+// it stands, removes what was made and restores the environment. Nothing is
+// left behind. Elsewhere both do nothing.
+void provideRuntimeFolder();
+void releaseRuntimeFolder();
+
 // How long a paste waits for the owner of the clipboard (or of X11's primary
 // selection) to hand over its text; the page does not answer meanwhile.
 // Owners on the same machine answer within milliseconds.

@@ -5,4 +5,7 @@ namespace toolkit {
 void prepareFonts() {}
 void watchRegionalSettings() {}
 
+void provideRuntimeFolder() {}
+void releaseRuntimeFolder() {}
+
 }  // namespace toolkit

@@ -42,4 +42,7 @@ void watchRegionalSettings()
     QCoreApplication::instance()->installNativeEventFilter(&filter);
 }
 
+void provideRuntimeFolder() {}
+void releaseRuntimeFolder() {}
+
 }  // namespace toolkit

@@ -216,6 +216,25 @@ class AScreenThatShrinks(Fixture):
         self.assertEqual(self.desk.outer_rect("Form1"), fitted(DESIGNED["Form1"], 800, 600), "Form1")
 
 
+class NoRuntimeFolder(unittest.TestCase):
+    """A session that names no runtime folder (XDG_RUNTIME_DIR unset): the
+    program still writes nothing, in the temp folder or elsewhere."""
+
+    def test_nothing_is_left_in_the_temp_folder(self):
+        desk = xdriver.Desktop()
+        self.addCleanup(desk.close)
+        temp = os.path.join(desk.folder, "tmp")
+        os.makedirs(temp)
+        env = {name: value for name, value in desk.env.items() if name != "XDG_RUNTIME_DIR"}
+        env.update({"QT_QPA_PLATFORM": "xcb", "TMPDIR": temp})
+        program = xdriver.Program([outside_test.PROGRAM], env, desk.folder)
+        self.addCleanup(program.end)
+        self.assertTrue(desk.wait_for_page(program, "Form1"), desk.last_wait)
+        desk.click_control("Form1", *KONEC)
+        self.assertEqual(program.wait(30), 0, program.errors())
+        self.assertEqual(os.listdir(temp), [])
+
+
 if __name__ == "__main__":
     outside_test.PROGRAM = os.path.abspath(sys.argv[1])
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
