@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "page_set.h"
+#include "../toolkit/platform.h"
 #include "program_icon.h"
 
 namespace {
@@ -62,7 +63,9 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     const QtMessageHandler standard = qInstallMessageHandler(startupMessages);
+    toolkit::provideRuntimeFolder();
     QApplication qt(qtArgc, qtArgv);
+    toolkit::releaseRuntimeFolder();
     starting = false;
     qInstallMessageHandler(standard);
     for (const QByteArray& held : heldMessages) std::fprintf(stderr, "%s\n", held.constData());

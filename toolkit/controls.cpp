@@ -2,8 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -13,6 +16,7 @@
 #include <functional>
 
 #include "palette.h"
+#include "platform.h"
 
 namespace toolkit {
 
@@ -209,15 +213,66 @@ void TMemo::fitRowsToWidth(const QString& text, int width)
     setFont(closerToFit(font(), width - 1, widest));
 }
 
-// Qt's own insertion fails on data that holds no text, as an X11 clipboard
-// without an owner gives; only text is ever inserted, so only text is let in.
-static bool holdsText(const QMimeData* source) { return source && source->hasText() && !source->text().isEmpty(); }
+// Only text is ever inserted, without NULs (a screen reader's text would end
+// at one); data that holds none (an X11 clipboard without an owner gives
+// such) is not let in. A paste takes its text from the clipboard or the
+// primary selection once, waiting for a slow owner only so long; Qt's own
+// paste would ask it several times, five seconds each.
+static QString insertedText(const QMimeData* source)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString text;
+    if (source && source == clipboard->mimeData(QClipboard::Clipboard)) text = pastedText(*source, QClipboard::Clipboard);
+    else if (source && clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection))
+        text = pastedText(*source, QClipboard::Selection);
+    else if (source && source->hasText()) text = source->text();
+    return text.remove(QChar(0));
+}
 
-bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return holdsText(source); }
+// A paste may always be offered: whether it holds text is known only once
+// its owner has answered. A drop is let in only with text in it.
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (source && (source == clipboard->mimeData(QClipboard::Clipboard) ||
+                   (clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection))))
+        return true;
+    return source && source->hasText() && !source->text().isEmpty();
+}
 
 void TMemo::insertFromMimeData(const QMimeData* source)
 {
-    if (holdsText(source)) QPlainTextEdit::insertFromMimeData(source);
+    const QString text = insertedText(source);
+    if (text.isEmpty()) return;
+    textCursor().insertText(text);
+    ensureCursorVisible();
+}
+
+// While the left button is held outside the box, QPlainTextEdit scrolls by
+// moves it makes up itself, every tenth of a second, with the left button
+// down. Once a drag of the selection has ended, or the button has come up
+// where the box did not see it, a made-up move would start a new drag that
+// grabs the pointer with no button down, over and over. Only a move whose
+// button is really down goes on; the press ends once the button is up.
+static bool leftButtonUp() { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); }
+
+void TMemo::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool pressed = event->buttons() & Qt::LeftButton;
+    if (pressed && leftButtonUp()) {
+        endPress(*event);
+        return;
+    }
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (pressed && leftButtonUp()) endPress(*event);  // a drag ran, and ended with the button
+}
+
+// The release the box never had: stops its auto-scroll and ends the press.
+void TMemo::endPress(const QMouseEvent& move)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, move.position(), move.scenePosition(), move.globalPosition(),
+                        Qt::LeftButton, Qt::NoButton, move.modifiers());
+    QPlainTextEdit::mouseReleaseEvent(&release);
 }
 
 TMemo::TMemo(QWidget* parent, const ControlRow& row, Ink pageInk) : QPlainTextEdit(parent), Spoken(this)

@@ -94,8 +94,10 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void endPress(const QMouseEvent& move);
     void fitRowsToWidth(const QString& text, int width);
     void showWholeRowsOnly(int height);
 };

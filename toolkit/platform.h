@@ -1,5 +1,9 @@
 #pragma once
 // What the program does differently by system, in one place.
+#include <QClipboard>
+#include <QMimeData>
+#include <QString>
+#include <chrono>
 
 namespace toolkit {
 
@@ -34,5 +38,27 @@ void endProgram();
 // earlier map, or one restarted after another died that left it marked
 // normal) finds it withdrawn again at once. Elsewhere nothing is needed.
 void keepHiddenWindowsWithdrawn();
+
+// Qt asks for the user's runtime folder while the application object is
+// made and, where none is named, creates one in the temp folder. Called
+// before it is made, provideRuntimeFolder names a private one for Qt (the
+// session's, or one made for the moment); releaseRuntimeFolder, called once
+// it stands, removes what was made and restores the environment. Nothing is
+// left behind. Elsewhere both do nothing.
+void provideRuntimeFolder();
+void releaseRuntimeFolder();
+
+// How long a paste waits for the owner of the clipboard (or of X11's primary
+// selection) to hand over its text; the page does not answer meanwhile.
+// Owners on the same machine answer within milliseconds.
+inline constexpr std::chrono::milliseconds kPasteWait{1000};
+
+// The text a paste takes from `source`, Qt's data of the clipboard or of
+// the primary selection (`mode`), asked for once; empty when there is none,
+// or the owner refuses or does not answer within kPasteWait. On X11 another
+// program's text is asked for on a connection of the program's own;
+// elsewhere, and for the program's own text, Qt hands it over.
+QString pastedText(const QMimeData& source, QClipboard::Mode mode);
+QString pastedTextThroughQt(const QMimeData& source);
 
 }  // namespace toolkit

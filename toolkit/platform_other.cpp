@@ -7,4 +7,7 @@ int pageFaceStretch() { return 0; }
 void watchRegionalSettings() {}
 void endProgram() {}
 
+void provideRuntimeFolder() {}
+void releaseRuntimeFolder() {}
+
 }  // namespace toolkit

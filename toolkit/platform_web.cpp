@@ -33,6 +33,8 @@ void stopRuntime(void*) { emscripten_force_exit(0); }
 // database registers the carried face when it finds the condensed one
 // missing (palette.cpp).
 void prepareFonts() {}
+void provideRuntimeFolder() {}
+void releaseRuntimeFolder() {}
 int pageFaceStretch() { return QFont::SemiCondensed; }
 
 void watchRegionalSettings()

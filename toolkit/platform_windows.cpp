@@ -39,5 +39,7 @@ void watchRegionalSettings()
 }
 
 void endProgram() {}
+void provideRuntimeFolder() {}
+void releaseRuntimeFolder() {}
 
 }  // namespace toolkit

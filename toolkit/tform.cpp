@@ -138,13 +138,45 @@ void TForm::kindMismatch(std::string_view name)
     std::abort();
 }
 
+QRect TForm::designedOuter() const { return QRect(frame_.left, frame_.top, frame_.width, frame_.height); }
+
 void TForm::applyDesignedGeometry()
 {
-    outer_ = onScreen(QRect(frame_.left, frame_.top, frame_.width, frame_.height));
+    outer_ = onScreen(designedOuter());
     assumedFrame_ = knownFrame();
     resize(outer_.width() - assumedFrame_.left() - assumedFrame_.right(),
            outer_.height() - assumedFrame_.top() - assumedFrame_.bottom());
     move(outer_.topLeft());
+    followScreenChanges();
+}
+
+// A screen's work area changes while the program runs (a projector plugged
+// in, a laptop undocked, a panel added): a page still where the program put
+// it opens as at its first show on the new screen; one the student moved
+// or resized stays where it was as long as it fits, and is otherwise moved
+// and shrunk in the least.
+void TForm::followScreenChanges()
+{
+    auto follow = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &TForm::keepOnScreen, Qt::QueuedConnection);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, follow);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm::keepOnScreen, Qt::QueuedConnection);
+}
+
+void TForm::keepOnScreen()
+{
+    // Where the page is on the screen, as last seen while it was shown: a
+    // hidden page's own geometry may still hold its frame's place.
+    const QMargins frame = frameSettled_ ? knownFrame() : assumedFrame_;
+    const QRect outer = isVisible() && windowHandle() ? windowHandle()->frameGeometry()
+                        : seenOuter_.isValid()          ? seenOuter_
+                                                        : outer_;
+    const QRect fitted = onScreen(outer == outer_ ? designedOuter() : outer);
+    if (fitted == outer) return;
+    if (outer == outer_) outer_ = fitted;
+    setGeometry(fitted.marginsRemoved(frame));
 }
 
 void TForm::Show()
@@ -163,6 +195,8 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QScrollArea::event(event);
     const auto type = event->type();
+    if (frameSettled_ && isVisible() && windowHandle() && (type == QEvent::Move || type == QEvent::Resize))
+        seenOuter_ = windowHandle()->frameGeometry();
     if (!frameSettled_ && shownBefore_ && windowHandle() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate || type == QEvent::Show)) {
         const QMargins frame = windowHandle()->frameMargins();

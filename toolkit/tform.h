@@ -75,7 +75,10 @@ private:
         return control;
     }
     [[noreturn]] static void kindMismatch(std::string_view name);
+    QRect designedOuter() const;
     void applyDesignedGeometry();
+    void followScreenChanges();
+    void keepOnScreen();
     void build();
     void fitScrollBars();
     void keepHiddenBarAtItsEnd(QScrollBar* bar);
@@ -88,7 +91,8 @@ private:
     bool shownBefore_ = false;
     bool frameSettled_ = false;
     QMargins assumedFrame_;
-    QRect outer_;  // the outer rectangle the page first opened with
+    QRect outer_;  // the outer rectangle the program last gave the page
+    QRect seenOuter_;  // the outer rectangle last seen on the screen
     QPoint leadingMargin_;  // the empty page left of and above the controls
 };
 

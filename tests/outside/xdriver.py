@@ -411,3 +411,119 @@ class _SelectionServer:
         self.running = False
         self.thread.join(5)
         self.x.close()
+
+
+# ---------------------------------------------------------------- more of the desktop
+
+def replace_window_manager(desk, argv, name):
+    """Hands the desktop to another window manager (it takes over the
+    running one, as a user switching would); waits until it manages."""
+    old = desk.wm
+    check = desk.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    before = desk.root.get_full_property(check, X.AnyPropertyType)
+    desk.wm = desk._start(argv, name)
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        now = desk.root.get_full_property(check, X.AnyPropertyType)
+        if old.poll() is not None and now and (not before or now.value[0] != before.value[0]):
+            return
+        if desk.wm.poll() is not None:
+            raise RuntimeError(f"{name} ended at start")
+        time.sleep(0.05)
+    raise RuntimeError(f"{name} did not take over the desktop")
+
+
+def drag(desk, points, pause=0.02):
+    """Presses the left button at the first point, moves through the others
+    one by one (a pause between moves, as a hand takes time) and lets go at
+    the last."""
+    x, y = points[0]
+    desk.move(x, y)
+    xtest.fake_input(desk.x, X.ButtonPress, 1)
+    desk.x.sync()
+    for x, y in points[1:]:
+        time.sleep(pause)
+        desk.move(x, y)
+        desk.x.sync()
+    time.sleep(pause)
+    xtest.fake_input(desk.x, X.ButtonRelease, 1)
+    desk.x.sync()
+
+
+def pointer_grabbed(desk):
+    """True while some client holds the pointer grabbed: a grab of our own
+    is refused then."""
+    status = desk.root.grab_pointer(False, X.ButtonPressMask, X.GrabModeAsync, X.GrabModeAsync,
+                                       X.NONE, X.NONE, X.CurrentTime)
+    if status == X.GrabSuccess:
+        desk.x.ungrab_pointer(X.CurrentTime)
+        desk.x.sync()
+        return False
+    return True
+
+
+def set_screen_size(desk, width, height):
+    """Changes the screen's size while everything runs, as plugging in a
+    projector does: a mode of that size on the one output, then the
+    screen's size (up to the size the server started with)."""
+    from Xlib.ext import randr
+    root = desk.root
+    resources = root.xrandr_get_screen_resources()
+    stamp = resources.config_timestamp
+    output = resources.outputs[0]
+    crtc = randr.get_output_info(root, output, stamp).crtc or resources.crtcs[0]
+    mode = next((m.id for m in resources.modes if (m.width, m.height) == (width, height)), None)
+    if mode is None:
+        name = f"{width}x{height}"
+        mode = randr.create_mode(root, (0, width, height, 0, 0, 0, 0, 0, 0, 0, 0, len(name), 0), name).mode
+        randr.add_output_mode(root, output, mode)
+    millimetres = (width * 254 // 960, height * 254 // 960)
+    # The screen is never smaller than what the output shows: grow it
+    # first, or shrink the output first.
+    current = randr.get_crtc_info(root, crtc, stamp)
+    growing = width > current.width or height > current.height
+    if growing:
+        root.xrandr_set_screen_size(max(width, current.width), max(height, current.height), *millimetres)
+    randr.set_crtc_config(root, crtc, stamp, 0, 0, mode, randr.Rotate_0, [output], X.CurrentTime)
+    root.xrandr_set_screen_size(width, height, *millimetres)
+    desk.x.sync()
+    desk.width, desk.height = width, height
+
+
+class SilentSelectionOwner:
+    """Owns CLIPBOARD and PRIMARY and never answers, as a program that hangs
+    does; counts the requests it is sent."""
+
+    def __init__(self, desk):
+        self.x = xdisplay.Display(desk.name)
+        self.window = self.x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        for name in ("CLIPBOARD", "PRIMARY"):
+            self.window.set_selection_owner(self.x.intern_atom(name), X.CurrentTime)
+        self.x.sync()
+        self.requests = 0
+        self.running = True
+        self.thread = threading.Thread(target=self._listen, daemon=True)
+        self.thread.start()
+
+    def _listen(self):
+        while self.running:
+            if not self.x.pending_events():
+                select.select([self.x.fileno()], [], [], 0.05)
+                continue
+            if self.x.next_event().type == X.SelectionRequest:
+                self.requests += 1
+
+    def owns(self, desk, name="CLIPBOARD"):
+        return desk.x.get_selection_owner(desk.x.intern_atom(name)).id == self.window.id
+
+    def stop(self):
+        self.running = False
+        self.thread.join(5)
+        self.x.close()
+
+
+def offer_bytes(desk, data):
+    """Owns the clipboard and the primary selection with `data` as it is,
+    bytes that need not be valid UTF-8."""
+    desk.offer_text("")
+    desk.server.data = data

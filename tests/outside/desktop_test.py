@@ -1,0 +1,240 @@
+"""The real program against what a desktop does around it, driven from
+another process: drags out of the task boxes, a clipboard owner that never
+answers, a screen that changes size while the program runs, other window
+managers, a session without a runtime folder.
+
+  desktop_test.py PROGRAM
+"""
+import os
+import sys
+import time
+import unittest
+
+from Xlib import X
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import outside_test  # noqa: E402
+import xdriver  # noqa: E402
+from outside_test import (DESIGNED, EXERCISES, EXERCISE_OF_RADIO, KONEC, SELECTION_BACK,  # noqa: E402
+                          SELECTION_MEMOS, TO_SELECTION)
+
+FIRST_MEMO, SECOND_MEMO = SELECTION_MEMOS[0], SELECTION_MEMOS[1]
+
+
+class Fixture(unittest.TestCase):
+    """A fresh desktop and program for each start(); closed at the end."""
+
+    def setUp(self):
+        self.session = None
+        self.addCleanup(lambda: self.session and self.session.close())
+
+    def start(self, width=1280, height=1024):
+        if self.session:
+            self.session.close()
+        self.session = outside_test.Session(width, height)
+        self.desk = self.session.desk
+        self.session.start()
+
+    def assertRunning(self, what):
+        status = self.session.program.status()
+        self.assertIsNone(status, f"{what}: the program ended with {status}\n{self.session.program.errors()}")
+
+    def memo_text(self, page, memo):
+        """The whole text of a task box, read back through the clipboard
+        once the program has taken it over."""
+        clipboard = self.desk.atoms["CLIPBOARD"]
+        self.desk.mailbox.set_selection_owner(clipboard, X.CurrentTime)
+        self.desk.x.sync()
+        self.click(page, memo)
+        self.desk.key("a", "Control_L")
+        self.desk.key("c", "Control_L")
+        end = time.monotonic() + 10
+        while self.desk.x.get_selection_owner(clipboard).id == self.desk.mailbox.id and time.monotonic() < end:
+            time.sleep(0.01)
+        self.session.shown()
+        return self.desk.clipboard_text()
+
+    def click(self, page, control, number=1):
+        """A click, handled before anything else is sent: a key sent right
+        after a click can overtake it under openbox."""
+        self.desk.click_control(page, *control, number)
+        self.session.shown()
+
+    def to_screen(self, page, x, y):
+        left, top, _, _ = self.desk.client_rect(page)
+        return left + x, top + y
+
+    def assertPageAnswers(self, what):
+        """The pointer is free and the page's buttons work."""
+        self.assertRunning(what)
+        self.assertFalse(xdriver.pointer_grabbed(self.desk), f"{what}: the pointer is still grabbed")
+        self.assertEqual(self.session.press("Form2", SELECTION_BACK), ["Form1"], what)
+        self.assertEqual(self.session.press("Form1", TO_SELECTION), ["Form2"], what)
+
+
+class DragOutOfATaskBox(Fixture):
+    """Task text selected, pressed on and dragged out of its box: once the
+    button is up no drag runs, the pointer is free and the page answers."""
+
+    # (what, where the press lands in the box, the path in client
+    # coordinates of the selection page, whether the text should move to the
+    # second box)
+    def cases(self):
+        left, top, width, height = FIRST_MEMO
+        first_row, last_row = (left + 40, top + 9), (left + 40, top + height - 12)
+        below = SECOND_MEMO[1] - 3  # between the two boxes
+        return [
+            ("up out of the first row, in steps", first_row,
+             [(first_row[0], first_row[1] - step) for step in range(2, 40, 4)], False),
+            ("down out of the last row, in steps", last_row,
+             [(last_row[0], y) for y in range(last_row[1] + 2, below + 1, 2)], False),
+            ("one quick move onto the page", first_row, [(left + width // 2, top + height + 150)], False),
+            ("one quick move off the page", first_row, [(-120, -80)], False),
+            ("into the next box", first_row,
+             [(first_row[0] + step, first_row[1] + 8 * step) for step in range(1, 9)]
+             + [(SECOND_MEMO[0] + 60, SECOND_MEMO[1] + 20)] * 3, True),
+        ]
+
+    def test_no_drag_outlives_the_button(self):
+        for what, press, path, moves in self.cases():
+            with self.subTest(what):
+                self.start()
+                s = self.session
+                self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+                first, second = self.memo_text("Form2", FIRST_MEMO), self.memo_text("Form2", SECOND_MEMO)
+                self.click("Form2", FIRST_MEMO)
+                self.desk.key("a", "Control_L")
+                s.shown()
+                xdriver.drag(self.desk, [self.to_screen("Form2", *point) for point in [press] + path])
+                # Long enough for the box's auto-scroll to have fired a few
+                # times had it been left running.
+                time.sleep(0.6)
+                s.shown()
+                self.assertPageAnswers(what)
+                after_first = self.memo_text("Form2", FIRST_MEMO)
+                after_second = self.memo_text("Form2", SECOND_MEMO)
+                if moves:
+                    self.assertIn(first, after_second, f"{what}: the text did not arrive")
+                    self.assertNotIn(first, after_first or "", f"{what}: the text was copied, not moved")
+                else:
+                    self.assertEqual((after_first, after_second), (first, second), what)
+
+
+class PasteFromAnOwnerThatNeverAnswers(Fixture):
+    """The clipboard's owner hangs: each paste asks it once and the page
+    answers again after a short wait (a second at most, by the program's
+    own limit; five or ten seconds before)."""
+
+    def test_each_paste_asks_once_and_waits_briefly(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        pastes = (("Ctrl+V", lambda: self.desk.key("v", "Control_L")),
+                  ("Shift+Insert", lambda: self.desk.key("Insert", "Shift_L")),
+                  ("middle click", lambda: self.desk.click_control("Form2", *FIRST_MEMO, 2)))
+        for name, paste in pastes:
+            self.click("Form2", FIRST_MEMO)
+            owner = xdriver.SilentSelectionOwner(self.desk)
+            try:
+                begun = time.monotonic()
+                paste()
+                # Once the program has asked, a copy: it is handled only once
+                # the paste has given up, and makes the program the
+                # clipboard's owner. (Sent at once, the keys could overtake
+                # the middle click.)
+                while owner.requests == 0 and time.monotonic() < begun + 30:
+                    time.sleep(0.01)
+                self.desk.key("a", "Control_L")
+                self.desk.key("c", "Control_L")
+                while owner.owns(self.desk) and time.monotonic() < begun + 30:
+                    time.sleep(0.01)
+                waited = time.monotonic() - begun
+                s.shown()
+                self.assertRunning(name)
+                self.assertFalse(owner.owns(self.desk), f"{name}: the page never answered")
+                self.assertLess(waited, 3.0, f"{name}: the page was frozen for {waited:.1f} s")
+                self.assertEqual(owner.requests, 1, f"{name}: the owner was asked {owner.requests} times")
+            finally:
+                owner.stop()
+
+    def test_a_nul_and_invalid_utf8_go_in_without_the_nul(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        self.click("Form2", FIRST_MEMO)
+        xdriver.offer_bytes(self.desk, b"ab\x00c\xffd\x00")
+        self.desk.key("Home", "Control_L")
+        self.desk.key("v", "Control_L")
+        # Keys are handled in order: once the selection of all the text has
+        # taken the primary selection over, the paste before it is done.
+        self.desk.key("a", "Control_L")
+        end = time.monotonic() + 10
+        while self.desk.x.get_selection_owner(self.desk.atoms["PRIMARY"]).id == self.desk.server.window.id \
+                and time.monotonic() < end:
+            time.sleep(0.01)
+        text = self.memo_text("Form2", FIRST_MEMO)
+        self.assertIsNotNone(text)
+        self.assertTrue(text.startswith("abc\ufffdd"), repr(text[:20]))
+        self.assertNotIn("\x00", text)
+
+
+def fitted(outer, width, height):
+    """Where a page with this outer rectangle opens on a screen of this size:
+    moved in the least, and shrunk only where it is larger."""
+    left, top, page_width, page_height = outer
+    page_width, page_height = min(page_width, width), min(page_height, height)
+    return (max(0, min(left, width - page_width)), max(0, min(top, height - page_height)), page_width, page_height)
+
+
+class AScreenThatShrinks(Fixture):
+    """1280 x 1024 becomes 800 x 600 while the program runs, every page shown
+    before: those that no longer fit are moved and shrunk in as at a first
+    show on that screen; the one the student placed where it still fits
+    stays there."""
+
+    def test_pages_that_no_longer_fit_are_moved_in(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.assertEqual(s.open_exercise(radio), [page])
+            self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
+        self.desk.pages()["Form2"].configure(x=30, y=40)
+        self.desk.x.sync()
+        s.shown()
+        placed = self.desk.outer_rect("Form2")
+        self.assertEqual(placed[:2], (30, 40))
+        xdriver.set_screen_size(self.desk, 800, 600)
+        time.sleep(0.5)
+        s.shown()
+        self.assertEqual(self.desk.outer_rect("Form2"), placed, "the placed page that still fits")
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.assertEqual(s.open_exercise(radio), [page])
+            self.assertEqual(self.desk.outer_rect(page), fitted(DESIGNED[page], 800, 600), page)
+            self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
+        self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
+        self.assertEqual(self.desk.outer_rect("Form1"), fitted(DESIGNED["Form1"], 800, 600), "Form1")
+
+
+class NoRuntimeFolder(unittest.TestCase):
+    """A session that names no runtime folder (XDG_RUNTIME_DIR unset): the
+    program still writes nothing, in the temp folder or elsewhere."""
+
+    def test_nothing_is_left_in_the_temp_folder(self):
+        desk = xdriver.Desktop()
+        self.addCleanup(desk.close)
+        temp = os.path.join(desk.folder, "tmp")
+        os.makedirs(temp)
+        env = {name: value for name, value in desk.env.items() if name != "XDG_RUNTIME_DIR"}
+        env.update({"QT_QPA_PLATFORM": "xcb", "TMPDIR": temp})
+        program = xdriver.Program([outside_test.PROGRAM], env, desk.folder)
+        self.addCleanup(program.end)
+        self.assertTrue(desk.wait_for_page(program, "Form1"), desk.last_wait)
+        desk.click_control("Form1", *KONEC)
+        self.assertEqual(program.wait(30), 0, program.errors())
+        self.assertEqual(os.listdir(temp), [])
+
+
+if __name__ == "__main__":
+    outside_test.PROGRAM = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
