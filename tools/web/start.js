@@ -103,6 +103,8 @@
 
   function start(compiled) {
     canvas = document.createElement('canvas');
+    // Qt finds the canvas again by its id, as a CSS selector.
+    canvas.id = 'program-canvas';
     // Editable, so that the browser hands it the keyboard and the clipboard.
     canvas.contentEditable = 'true';
     canvas.setAttribute('tabindex', '0');
