@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -39,7 +40,13 @@ QRect onScreen(const QRect& designed)
     if (!screen) screen = QGuiApplication::screenAt(designed.topLeft());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return designed;
-    const QRect area = screen->availableGeometry();
+    // At a fractional scale (125 %, 150 %) the frame and the client are each
+    // rounded to device pixels, which can put the frame's outer edge up to a
+    // pixel and a half past where it was asked to be: keep that much from the
+    // work area's right and bottom edges.
+    const qreal scale = screen->devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 2;
+    const QRect area = screen->availableGeometry().adjusted(0, 0, -rounding, -rounding);
     if (area.contains(designed)) return designed;
     QRect fitted(designed.topLeft(), designed.size().boundedTo(area.size()));
     fitted.moveTo(std::clamp(fitted.left(), area.left(), area.left() + area.width() - fitted.width()),
@@ -177,6 +184,7 @@ void TForm::keepOnScreen()
     if (fitted == outer) return;
     if (outer == outer_) outer_ = fitted;
     setGeometry(fitted.marginsRemoved(frame));
+    if (!isVisible()) seenOuter_ = fitted;
 }
 
 void TForm::Show()
@@ -185,6 +193,11 @@ void TForm::Show()
         shownBefore_ = true;
         applyDesignedGeometry();
         if (firstInTabOrder_) firstInTabOrder_->setFocus(Qt::OtherFocusReason);
+    } else if (frameSettled_ && seenOuter_.isValid()) {
+        // Back where it was last seen: a window manager letting a hidden
+        // window go may move it to where its frame was (metacity does), and
+        // the page would then come back higher by its title bar each time.
+        setGeometry(seenOuter_.marginsRemoved(knownFrame()));
     }
     show();
     raise();
@@ -195,14 +208,15 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QScrollArea::event(event);
     const auto type = event->type();
-    if (frameSettled_ && isVisible() && windowHandle() && (type == QEvent::Move || type == QEvent::Resize))
-        seenOuter_ = windowHandle()->frameGeometry();
+    const bool moved = type == QEvent::Move || type == QEvent::Resize;
+    if (frameSettled_ && isVisible() && windowHandle() && moved) seenOuter_ = windowHandle()->frameGeometry();
     if (!frameSettled_ && shownBefore_ && windowHandle() &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate || type == QEvent::Show)) {
+        (moved || type == QEvent::WindowActivate || type == QEvent::Show)) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             frameSettled_ = true;
             knownFrame() = frame;
+            if (isVisible()) seenOuter_ = windowHandle()->frameGeometry();
             // The first page is sized before any frame is known: correct it
             // once, so that its outer size is the one it opened with.
             if (frame != assumedFrame_)

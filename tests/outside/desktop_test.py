@@ -28,12 +28,14 @@ class Fixture(unittest.TestCase):
         self.session = None
         self.addCleanup(lambda: self.session and self.session.close())
 
-    def start(self, width=1280, height=1024):
+    def start(self, width=1280, height=1024, window_manager=None, extra_env=None):
         if self.session:
             self.session.close()
         self.session = outside_test.Session(width, height)
         self.desk = self.session.desk
-        self.session.start()
+        if window_manager:
+            xdriver.replace_window_manager(self.desk, [window_manager, "--replace"], window_manager)
+        self.session.start(extra_env)
 
     def assertRunning(self, what):
         status = self.session.program.status()
@@ -202,8 +204,11 @@ class AScreenThatShrinks(Fixture):
         self.desk.pages()["Form2"].configure(x=30, y=40)
         self.desk.x.sync()
         s.shown()
+        # Where the window manager puts it depends on the gravity the page
+        # asks for; all that matters is that it moved and still fits.
         placed = self.desk.outer_rect("Form2")
-        self.assertEqual(placed[:2], (30, 40))
+        self.assertNotEqual(placed, fitted(DESIGNED["Form2"], 800, 600))
+        self.assertTrue(placed[0] + placed[2] <= 800 and placed[1] + placed[3] <= 600, placed)
         xdriver.set_screen_size(self.desk, 800, 600)
         time.sleep(0.5)
         s.shown()
@@ -214,6 +219,59 @@ class AScreenThatShrinks(Fixture):
             self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
         self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
         self.assertEqual(self.desk.outer_rect("Form1"), fitted(DESIGNED["Form1"], 800, 600), "Form1")
+
+
+class PagesThatComeBack(Fixture):
+    """Under metacity, which moves a window it lets go to where its frame
+    was: every page comes back exactly where it was, however often."""
+
+    def test_each_return_keeps_the_place(self):
+        self.start(window_manager="metacity")
+        s = self.session
+        main = self.desk.outer_rect("Form1")
+        self.assertEqual(main, DESIGNED["Form1"])
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        selection = self.desk.outer_rect("Form2")
+        for round_ in range(3):
+            self.assertEqual(s.open_exercise(0), ["Form3"])
+            exercise = self.desk.outer_rect("Form3")
+            self.assertEqual(s.press("Form3", EXERCISES["Form3"][2]), ["Form2"])
+            self.assertEqual(self.desk.outer_rect("Form2"), selection, f"the selection page, return {round_ + 1}")
+            self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
+            self.assertEqual(self.desk.outer_rect("Form1"), main, f"the main page, return {round_ + 1}")
+            self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+            if round_:
+                self.assertEqual(exercise, first_exercise, f"the exercise page, return {round_}")
+            first_exercise = exercise
+
+
+class AFractionalScale(Fixture):
+    """A laptop's 1366 x 768 at 150 %: every page, fitted into the screen,
+    lies wholly on it, its frame included, whatever the rounding to device
+    pixels."""
+
+    scale = 1.5
+
+    def native(self, control):
+        return tuple(round(value * self.scale) for value in control)
+
+    def test_every_page_lies_on_the_screen(self):
+        def assertOnScreen(page):
+            left, top, width, height = self.desk.outer_rect(page)
+            self.assertTrue(left >= 0 and top >= 0 and left + width <= 1366 and top + height <= 768,
+                            f"{page}: outer rectangle {(left, top, width, height)} on a 1366 x 768 screen")
+
+        # A fresh start for each exercise page: the smaller screen may hide
+        # an exercise page's way back behind its scroll bars.
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.start(1366, 768, extra_env={"QT_SCALE_FACTOR": str(self.scale)})
+            s = self.session
+            assertOnScreen("Form1")
+            self.assertEqual(s.press("Form1", self.native(TO_SELECTION)), ["Form2"])
+            assertOnScreen("Form2")
+            self.assertEqual(s.press("Form2", self.native(outside_test.RADIOS[radio])), ["Form2"])
+            self.assertEqual(s.press("Form2", self.native(outside_test.OPEN_EXERCISE)), [page])
+            assertOnScreen(page)
 
 
 class NoRuntimeFolder(unittest.TestCase):

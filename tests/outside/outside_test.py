@@ -49,8 +49,8 @@ class Session:
         self.desk = xdriver.Desktop(width, height)
         self.program = None
 
-    def start(self):
-        self.program = self.desk.launch(PROGRAM)
+    def start(self, extra_env=None):
+        self.program = self.desk.launch(PROGRAM, extra_env)
         if not self.desk.wait_for_page(self.program, "Form1"):
             raise AssertionError(f"the main page never came up alone ({self.desk.last_wait}): {self.program.errors()}")
 
