@@ -8,6 +8,7 @@ FORM1_END = (264, 232, 137, 57)         # "Konec"
 FORM2_HEADING = (552, 16, 99, 20)       # "Opravitelnost"
 FORM2_EXERCISE1 = (16, 56, 17, 17)      # RadioButton1
 FORM2_OPEN = (384, 408, 145, 57)        # "Řešení příkladu"
+FORM2_TASKS = [(40, 56, 609, 49), (40, 120, 609, 49)]  # the first two task boxes
 FORM3_HEADING = (8, 8, 71, 20)          # "Zadání 1"
 FORM3_RIGHT_BOXES = [(192, 136, 17, 17), (400, 152, 17, 17), (456, 248, 17, 17), (200, 328, 17, 17)]
 FORM3_CHECK = (464, 424, 137, 33)       # "Kontrola řešení příkladu"

@@ -8,6 +8,8 @@ English and once under a Czech browser:
   - the selection page opens: under the English browser by the keyboard (Tab
     moves the focus on from "Konec", the space bar presses "Příklady k
     procvičení"), under the Czech one by a click on it;
+  - under the English browser, Ctrl+C in a task box hands its text to the
+    browser's clipboard, and Ctrl+V takes the browser's text into another;
   - exercise 1 is solved by clicks: every group reads SPRÁVNĚ (yellow), none
     ŠPATNĚ (red), the check button is gone, and the result line is the one
     of the browser's language, "0,0502 [1/hodina]" or "0.0502 [1/hodina]",
@@ -30,6 +32,7 @@ Screenshots of every step land in browser-run/ beside SITE_FOLDER.
 import base64
 import functools
 import http.server
+import json
 import os
 import sys
 import threading
@@ -39,7 +42,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import chromium  # noqa: E402
 from page_places import (FORM1_END, FORM1_EXERCISES, FORM1_HEADING, FORM2_EXERCISE1, FORM2_HEADING,  # noqa: E402
-                         FORM2_OPEN, FORM3_BACK_TO_MAIN, FORM3_BACK_TO_SELECTION, FORM3_CHECK, FORM3_HEADING, FORM3_RESULT_LINE, FORM3_RIGHT,
+                         FORM2_OPEN, FORM2_TASKS, FORM3_BACK_TO_MAIN, FORM3_BACK_TO_SELECTION, FORM3_CHECK, FORM3_HEADING, FORM3_RESULT_LINE, FORM3_RIGHT,
                          FORM3_RIGHT_BOXES, FORM3_WRONG, RED, TEAL, YELLOW, count)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -116,11 +119,46 @@ class Page:
         x, y, width, height = rect
         self.browser.click(self.origin[0] + x + width // 2, self.origin[1] + y + height // 2)
 
-    def key(self, key, code, virtual_key, text=""):
+    def key(self, key, code, virtual_key, text="", modifiers=0):
         for kind in ("keyDown", "keyUp"):
-            self.browser.send("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, modifiers=modifiers,
                               windowsVirtualKeyCode=virtual_key, nativeVirtualKeyCode=virtual_key,
                               **({"text": text} if text and kind == "keyDown" else {}))
+
+    def ctrl(self, letter):
+        self.key(letter, "Key" + letter.upper(), ord(letter.upper()), modifiers=2)
+        time.sleep(0.3)
+
+    def clipboard(self):
+        return self.browser.evaluate("navigator.clipboard.readText()", wait=True)
+
+    def offer(self, text):
+        self.browser.evaluate(f"navigator.clipboard.writeText({json.dumps(text)})", wait=True)
+
+
+def check_clipboard(page, language):
+    """Ctrl+C in a task box hands its text to the browser's clipboard, and
+    Ctrl+V takes the browser's text in (the browser asks the student once;
+    here the permission is granted ahead)."""
+    page.browser.send("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    page.click(FORM2_TASKS[0])
+    page.ctrl("a")
+    page.ctrl("c")
+    copied = page.clipboard()
+    if not copied.startswith("Určete ukazatele opravitelnosti"):
+        raise Failure(f"Ctrl+C in the first task box gave the browser {copied!r}")
+    pasted = "Vloženo z prohlížeče: 0,25 h"
+    page.offer(pasted)
+    page.click(FORM2_TASKS[1])
+    page.ctrl("a")
+    page.ctrl("v")
+    page.offer("something else")
+    page.ctrl("a")
+    page.ctrl("c")
+    if page.clipboard() != pasted:
+        raise Failure(f"Ctrl+V did not put the browser's text into the second task box: {page.clipboard()!r}")
+    page.shot("2-selection-page-pasted")
+    print(f"[{language}] the task boxes copy to and paste from the browser's clipboard")
 
 
 def failure_text(browser, seconds):
@@ -233,6 +271,9 @@ def run_language(url, shots, language, browser_language, by_keyboard, write_expe
         page.wait_colour(FORM2_HEADING, YELLOW, 30, f"the selection page (by {way})")
         page.shot("2-selection-page")
         print(f"[{language}] {way} opens the selection page")
+
+        if by_keyboard:
+            check_clipboard(page, language)
 
         page.click(FORM2_EXERCISE1)
         solve_exercise1(page, language, language, write_expected, "3-exercise1-solved")
