@@ -109,9 +109,9 @@ int main(int argc, char** argv)
     QApplication qt(qtArgc, argv);
     phases.done("QApplication");
     FirstPaint firstPaint(phases);
-    qt.installEventFilter(&firstPaint);
 
     if (bare) {
+        qt.installEventFilter(&firstPaint);
         QWidget window;
         QLabel line;
         buildBareWindow(window, line);
@@ -128,6 +128,10 @@ int main(int argc, char** argv)
     toolkit::TApplication application;
     application.Initialize();
     phases.done("Initialize (fonts, settings)");
+    // Installed after the program's own filter, so that it is asked first:
+    // its mark is posted ahead of the build of the later pages, which the
+    // program's filter posts at the same paint.
+    qt.installEventFilter(&firstPaint);
     if (split) {
         {
             QPushButton button(QStringLiteral("Konec"));
