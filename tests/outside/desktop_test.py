@@ -232,17 +232,16 @@ class PagesThatComeBack(Fixture):
         self.assertEqual(main, DESIGNED["Form1"])
         self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
         selection = self.desk.outer_rect("Form2")
-        for round_ in range(3):
+        exercise = None
+        for back in range(1, 4):
             self.assertEqual(s.open_exercise(0), ["Form3"])
-            exercise = self.desk.outer_rect("Form3")
+            exercise = exercise or self.desk.outer_rect("Form3")
+            self.assertEqual(self.desk.outer_rect("Form3"), exercise, f"the exercise page, shown {back} times")
             self.assertEqual(s.press("Form3", EXERCISES["Form3"][2]), ["Form2"])
-            self.assertEqual(self.desk.outer_rect("Form2"), selection, f"the selection page, return {round_ + 1}")
+            self.assertEqual(self.desk.outer_rect("Form2"), selection, f"the selection page, return {back}")
             self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
-            self.assertEqual(self.desk.outer_rect("Form1"), main, f"the main page, return {round_ + 1}")
+            self.assertEqual(self.desk.outer_rect("Form1"), main, f"the main page, return {back}")
             self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
-            if round_:
-                self.assertEqual(exercise, first_exercise, f"the exercise page, return {round_}")
-            first_exercise = exercise
 
 
 class AFractionalScale(Fixture):
