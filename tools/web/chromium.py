@@ -84,7 +84,11 @@ class Browser:
                 raise RuntimeError("chromium did not start")
             time.sleep(0.05)
         port = open(port_file).read().split()[0]
-        browser = websocket.create_connection(f"ws://127.0.0.1:{port}" + open(port_file).read().split()[1])
+        # Without an Origin header: chromium refuses a DevTools connection
+        # from a web origin it was not told to allow (some of its releases
+        # count the one the websocket library sends by default).
+        browser = websocket.create_connection(f"ws://127.0.0.1:{port}" + open(port_file).read().split()[1],
+                                              suppress_origin=True)
         self.socket = browser
         targets = self.send("Target.getTargets")["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
