@@ -77,7 +77,7 @@ QHash<QString, QPixmap>& loadedPictures()
 
 }  // namespace
 
-const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio)
+QPixmap picturePixmap(const QString& id, qreal devicePixelRatio)
 {
     QHash<QString, QPixmap>& loaded = loadedPictures();
     const QString key = devicePixelRatio <= 1.0 ? id : id + QStringLiteral("@%1").arg(devicePixelRatio);

@@ -20,7 +20,8 @@ namespace toolkit {
 // at that resolution, "<id>@2x.png" and "<id>@3x.png"; at a ratio in between,
 // the next larger rendering scaled down smoothly. Its own device pixel ratio
 // is the one asked for, so it covers the picture's size in logical pixels.
-const QPixmap& picturePixmap(const QString& id, qreal devicePixelRatio = 1.0);
+// A shared copy (no pixels are copied), so that no later decode can take it away.
+QPixmap picturePixmap(const QString& id, qreal devicePixelRatio = 1.0);
 
 class TImage : public QWidget, public Spoken {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     TImage(QWidget* parent, const ControlRow& row);
     QString pictureId() const { return id_; }
     // The picture as drawn on the frame's screen.
-    const QPixmap& picture() const { return picturePixmap(id_, devicePixelRatio()); }
+    QPixmap picture() const { return picturePixmap(id_, devicePixelRatio()); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
