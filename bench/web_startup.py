@@ -92,8 +92,10 @@ def main():
     servers = {name: browser_run.serve(folder) for name, folder in folders.items()}
     times = {name: [] for name in folders}
     try:
-        for _ in range(runs):
-            for name, server in servers.items():
+        # Alternating, and each round the other one goes first.
+        for round_ in range(runs):
+            order = list(servers.items())
+            for name, server in order if round_ % 2 == 0 else reversed(order):
                 times[name].append(first_draw_ms(f"http://127.0.0.1:{server.server_address[1]}/index.html"))
     finally:
         for server in servers.values():
