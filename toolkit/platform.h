@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QString>
+#include <QWidget>
 #include <chrono>
 
 namespace toolkit {
@@ -38,6 +39,14 @@ void endProgram();
 // earlier map, or one restarted after another died that left it marked
 // normal) finds it withdrawn again at once. Elsewhere nothing is needed.
 void keepHiddenWindowsWithdrawn();
+
+// A window manager can lose a request to show a window (openbox, starting
+// up, loses one now and then): a page shown but still not on the screen a
+// second later, which the window manager has not taken at all (on X11: not
+// mapped and no WM_STATE), is asked for again, after 1, 2, 4 and 8 s. A page
+// the window manager holds back on purpose (minimised, on another
+// workspace) has its WM_STATE and is left alone. Elsewhere nothing is needed.
+void askAgainIfNotTaken(QWidget* page);
 
 // Qt asks for the user's runtime folder while the application object is
 // made and, where none is named, creates one in the temp folder. Called

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +78,48 @@ void keepHiddenWindowsWithdrawn()
     if (!x11 || !x11->connection()) return;  // another window system, or none
     filter.connection_ = x11->connection();
     qApp->installNativeEventFilter(&filter);  // once per application: installed again, it is kept once
+}
+
+namespace {
+
+// Neither mapped nor ever given a WM_STATE by a window manager.
+bool notTaken(xcb_connection_t* connection, xcb_window_t window)
+{
+    static xcb_atom_t wmState = XCB_ATOM_NONE;
+    if (wmState == XCB_ATOM_NONE) {
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, 8, "WM_STATE"), nullptr);
+        if (!atom) return false;
+        wmState = atom->atom;
+        std::free(atom);
+    }
+    const auto attributesAsked = xcb_get_window_attributes(connection, window);
+    const auto stateAsked = xcb_get_property(connection, false, window, wmState, XCB_ATOM_ANY, 0, 2);
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(connection, attributesAsked, nullptr);
+    xcb_get_property_reply_t* state = xcb_get_property_reply(connection, stateAsked, nullptr);
+    const bool taken = !attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED || !state ||
+                       state->type != XCB_ATOM_NONE;
+    std::free(attributes);
+    std::free(state);
+    return !taken;
+}
+
+}  // namespace
+
+void askAgainIfNotTaken(QWidget* page)
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* connection = x11->connection();
+    for (const int seconds : {1, 2, 4, 8}) {
+        QTimer::singleShot(seconds * 1000, page, [page, connection] {
+            if (!page->isVisible() || !page->windowHandle() || page->windowHandle()->isExposed()) return;
+            const auto window = static_cast<xcb_window_t>(page->internalWinId());
+            if (window == 0 || !notTaken(connection, window)) return;
+            xcb_map_window(connection, window);
+            xcb_flush(connection);
+        });
+    }
 }
 
 }  // namespace toolkit

@@ -13,6 +13,7 @@
 #include "controls.h"
 #include "palette.h"
 #include "picture_frame.h"
+#include "platform.h"
 #include "tapplication.h"
 
 namespace toolkit {
@@ -202,6 +203,7 @@ void TForm::Show()
     show();
     raise();
     activateWindow();
+    askAgainIfNotTaken(this);
 }
 
 bool TForm::event(QEvent* event)

@@ -320,6 +320,22 @@ class NeverMapped(PlayedWindowManager):
         self.assertIsNone(manager.failure)
 
 
+class LostMapRequest(PlayedWindowManager):
+    """A window manager that loses the main page's first map request (openbox
+    does now and then while it starts): the program asks again, and the main
+    page comes and answers."""
+
+    def test_the_main_page_comes_after_a_lost_map_request(self):
+        manager = self.manager(lose_first_map=("Form1",))
+        self.launch()
+        self.assertIn("lost the map request of Form1", manager.log)
+        self.assertEqual(self.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(self.press("Form2", SELECTION_BACK), ["Form1"])
+        self.desk.click_control("Form1", *KONEC)
+        self.assertEqual(self.program.wait(30), 0, f"{manager.log} {self.program.errors()}")
+        self.assertIsNone(manager.failure)
+
+
 class StartUpMessage(unittest.TestCase):
     def test_a_windowing_plugin_that_cannot_be_loaded_is_named(self):
         desk = xdriver.Desktop()
@@ -462,5 +478,5 @@ if __name__ == "__main__":
     which = sys.argv[2] if len(sys.argv) > 2 else "cases"
     names = ["RandomStream"] if which == "stream" else ["TaskBoxes", "QueuedClicks", "PlainUse", "Geometry",
                                                          "SmallScreen", "HiddenPagesStayHidden", "NeverMapped",
-                                                         "StartUpMessage"]
+                                                         "LostMapRequest", "StartUpMessage"]
     unittest.main(argv=[sys.argv[0], "-v", *names])

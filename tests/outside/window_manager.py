@@ -11,7 +11,10 @@ Two real behaviours it can copy on demand:
 - leave_state: it leaves WM_STATE normal on a window it lets go, as a window
   manager that dies does; a window manager started next (adopt=True) then
   manages and maps every window marked normal;
-- withhold: it maps nothing at all, as one that hangs or maps late.
+- withhold: it maps nothing at all, as one that hangs or maps late;
+- lose_first_map: it loses the first request to map each window of these
+  titles and handles the next, as openbox now and then does with a request
+  that comes while it is starting up.
 """
 import select
 import threading
@@ -22,12 +25,14 @@ NORMAL, WITHDRAWN = 1, 0
 
 
 class WindowManager:
-    def __init__(self, display_name, finish_late=(), leave_state=False, adopt=False, withhold=False):
+    def __init__(self, display_name, finish_late=(), leave_state=False, adopt=False, withhold=False,
+                 lose_first_map=()):
         self.x = xdisplay.Display(display_name)
         self.root = self.x.screen().root
         self.finish_late = set(finish_late)  # titles handled so
         self.leave_state = leave_state
         self.withhold = withhold
+        self.lose_first_map = set(lose_first_map)  # titles whose first map request is lost
         self.wm_state = self.x.intern_atom("WM_STATE")
         self.frames = {}  # client window id -> frame
         self.own_unmaps = set()  # clients whose next UnmapNotify is our own reparent's
@@ -74,6 +79,9 @@ class WindowManager:
     def _handle(self, event):
         if event.type == X.MapRequest and self.withhold:
             self.log.append(f"withheld the map of {event.window.get_wm_name()}")
+        elif event.type == X.MapRequest and event.window.get_wm_name() in self.lose_first_map:
+            self.lose_first_map.discard(event.window.get_wm_name())
+            self.log.append(f"lost the map request of {event.window.get_wm_name()}")
         elif event.type == X.MapRequest:
             self._manage(event.window)
         elif event.type == X.ConfigureRequest:
