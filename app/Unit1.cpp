@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "../toolkit/picture_frame.h"
 #include "Unit2.h"
 #include "picture_names.h"
 
@@ -45,7 +44,7 @@ TForm1::TForm1() : TForm(kFrame, kControls)
     bind(Label7, "Label7");
     bind(Image1, "Image1");
     app::namePictureFrames(*this);
-    Label2->setVisible(false);
+    Label2->SetVisible(false);
 }
 
 void TForm1::Button1Click(TObject*) { Close(); }

@@ -5,10 +5,7 @@
 #include "../toolkit/controls.h"
 #include "../toolkit/tform.h"
 
-namespace toolkit { class TImage; }
-
 class TForm1 : public toolkit::TForm {
-    Q_OBJECT
 public:
     TForm1();
 

@@ -1,5 +1,8 @@
 #include "Unit2.h"
 
+#include <string>
+
+#include "../exercise/plain_text.h"
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
 #include "../exercises/Unit5.h"
@@ -61,24 +64,10 @@ TForm2::TForm2() : TForm(kFrame, kControls)
     bind(RadioButton3, "RadioButton3");
     int number = 0;
     for (auto [radio, task] : {std::pair{RadioButton1, Memo1}, std::pair{RadioButton2, Memo2}, std::pair{RadioButton3, Memo3}}) {
-        ++number;
-        radio->SetSpokenName(QStringLiteral("Příklad %1").arg(number));
-        radio->SetSpokenDescription(task->toPlainText().simplified());
-        task->SetSpokenName(QStringLiteral("Zadání příkladu %1").arg(number));
-        connect(radio, &TRadioButton::toggled, this, &TForm2::keepRadioChoiceReachable);
-    }
-    keepRadioChoiceReachable();
-}
-
-// A radio button takes part in the tab order only while it is checked. With
-// none checked yet, the first one stands in, so the keyboard can reach the
-// choice at all (the arrow keys then move within the group and check).
-void TForm2::keepRadioChoiceReachable()
-{
-    const bool anyChecked = RadioButton1->Checked() || RadioButton2->Checked() || RadioButton3->Checked();
-    for (TRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
-        const bool reachable = radio->Checked() || (!anyChecked && radio == RadioButton1);
-        radio->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::ClickFocus);
+        const std::string n = std::to_string(++number);
+        radio->SetSpokenName("Příklad " + n);
+        radio->SetSpokenDescription(exercise::simplified(task->Text()));
+        task->SetSpokenName("Zadání příkladu " + n);
     }
 }
 

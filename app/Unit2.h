@@ -6,7 +6,6 @@
 #include "../toolkit/tform.h"
 
 class TForm2 : public toolkit::TForm {
-    Q_OBJECT
 public:
     TForm2();
 
@@ -23,9 +22,6 @@ public:
 
     void Button1Click(toolkit::TObject* Sender);
     void Button2Click(toolkit::TObject* Sender);
-
-private:
-    void keepRadioChoiceReachable();
 };
 
 extern TForm2* Form2;

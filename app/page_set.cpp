@@ -1,10 +1,5 @@
 #include "page_set.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <memory>
-
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
 #include "../exercises/Unit5.h"
@@ -12,20 +7,6 @@
 #include "Unit2.h"
 
 namespace app {
-
-bool installCzechTranslation(QApplication& qt, const QString& folder)
-{
-    auto czech = std::make_unique<QTranslator>(&qt);
-    if (!czech->load(QStringLiteral(":/i18n/qtbase_cs.qm")) && !czech->load(QStringLiteral("qtbase_cs"), folder))
-        return false;
-    qt.installTranslator(czech.release());
-    return true;
-}
-
-void installCzechTranslation(QApplication& qt)
-{
-    installCzechTranslation(qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
 
 void createPages(toolkit::TApplication& application)
 {

@@ -1,6 +1,5 @@
 #include "Unit3.h"
 
-#include "../toolkit/picture_frame.h"
 #include "exercise1.h"
 
 using namespace toolkit;

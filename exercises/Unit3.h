@@ -3,7 +3,6 @@
 #include "exercise_form.h"
 
 class TForm3 : public TExerciseForm {
-    Q_OBJECT
 public:
     TForm3();
 

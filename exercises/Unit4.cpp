@@ -1,6 +1,5 @@
 #include "Unit4.h"
 
-#include "../toolkit/picture_frame.h"
 #include "exercise2.h"
 
 using namespace toolkit;
@@ -145,5 +144,5 @@ TForm4::TForm4() : TExerciseForm(kFrame, kControls, exercises::exercise2())
 
     // Image3's last row is Image7's first; Image3 stays on top so that its μ
     // loses only the rows below its own 17.
-    Image3->raise();
+    Image3->BringToFront();
 }

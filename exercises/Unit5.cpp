@@ -1,6 +1,5 @@
 #include "Unit5.h"
 
-#include "../toolkit/picture_frame.h"
 #include "exercise3.h"
 
 using namespace toolkit;

@@ -5,14 +5,13 @@
 // labels, check button). The page classes add only their named controls, the
 // control table and the exercise description.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "../exercise/exercise_description.h"
 #include "../exercise/page_model.h"
 #include "../toolkit/controls.h"
 #include "../toolkit/tform.h"
-
-namespace toolkit { class TImage; }
 
 // Texts and fonts the three exercise pages' control tables share.
 namespace exercise_page {
@@ -46,7 +45,6 @@ inline constexpr Font kBoxFont = toolkit::kPageFont;
 }  // namespace exercise_page
 
 class TExerciseForm : public toolkit::TForm {
-    Q_OBJECT
 public:
     TExerciseForm(const toolkit::FormFrame& frame, std::span<const toolkit::ControlRow> controls,
                   const exercise::ExerciseDescription& description);
@@ -78,7 +76,7 @@ protected:
 private:
     struct GroupView {
         std::array<toolkit::TCheckBox*, exercise::kBoxesPerGroup> boxes{};
-        QString title;  // "1. řádek, 24 hodin" or "1. krok", for screen readers
+        std::string title;  // "1. řádek, 24 hodin" or "1. krok", for screen readers
         toolkit::TLabel* right = nullptr;
         toolkit::TLabel* wrong = nullptr;
     };
@@ -90,7 +88,6 @@ private:
     template <class Control>
     Control* named(std::string_view name) const;
     void refresh();
-    void keepCaptionsOffTheirNeighbours();
     void describeForScreenReaders();
     void showOutcomeAtFocus();
     void showResultsInView();

@@ -1,30 +1,42 @@
 #pragma once
-// The application object: creates the pages, runs the one event loop and
-// knows the regional decimal separator. The first page created is the main
-// window, the one the loop shows and whose closing ends the program.
+// The application object: starts the platform's side of the program, creates
+// the pages, runs the one event loop and knows the regional decimal
+// separator. The first page created is the main window, the one the loop
+// shows and whose closing ends the program.
 //
 // Pages the student cannot see at start may be created after the main
 // window's first frame is on the screen (CreateFormLater): the window opens
 // as soon as the main page alone is built. No wait depends on that frame:
-// the pages are built from the run loop at the first of the frame being
-// out, the first key, click or close reaching the program (the pages are
-// built before it is handled) and a short deadline.
-#include <QAccessible>
-#include <QObject>
-#include <QString>
+// the pages are created at the first of the frame being out, the first
+// input or click reaching the program (before it is handled) and a short
+// deadline.
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
 
 class TForm;
+class ApplicationPeer;  // the back end's side of the program
+struct ApplicationPeerDeleter {
+    void operator()(ApplicationPeer* peer) const;  // defined by the back end
+};
 
-class TApplication : public QObject, private QAccessible::ActivationObserver {
-    Q_OBJECT
+class TApplication {
 public:
+    // The program's own start: the platform is set up from the program's
+    // name alone (argv[0]); no argument changes what the program does.
+    // Where it cannot be (no display), the user is told why and the program
+    // ends with status 1.
+    TApplication(int argc, char** argv);
+    // For a host that has set the platform up itself (the tests).
     TApplication();
-    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+    ~TApplication();
+
     void Initialize();
 
     template <class Form>
@@ -47,14 +59,14 @@ public:
     void ShowMainForm();
     // Creates at once the pages of CreateFormLater still waiting.
     void CreateLaterForms();
-    // Without a first frame, key, click or close, the pages of
-    // CreateFormLater are built this long after the main window was shown
-    // (a window manager that maps it late or never, a start minimised or on
-    // another workspace).
+    bool LaterFormsWaiting() const { return !later_.empty(); }
+    // Without a first frame or input, the pages of CreateFormLater are
+    // created this long after the main window was shown.
     static constexpr int LaterFormsDeadlineMs = 1000;
 
     // Shows the main window and handles events until the program is told to
-    // end; returns the exit status.
+    // end; returns the exit status. (In the browser the page's own loop goes
+    // on, and Run returns at once.)
     int Run();
     void Terminate();
     // True once Terminate has been called, until the next Run.
@@ -64,31 +76,30 @@ public:
     // The decimal separator of the user's regional settings, re-read when the
     // system announces changed settings; a full stop when it cannot be read.
     const std::string& DecimalSeparator() const { return separator_; }
+    // The back end's answer when the settings change.
+    void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    ApplicationPeer& peer() const { return *peer_; }
+    // Every page created so far, in the order of creation.
+    std::vector<TForm*> Forms() const;
 
 private:
-    // A screen reader has turned accessibility on: the controls' names and
-    // descriptions go to Qt (see spoken.h).
-    void accessibilityActiveChanged(bool active) override;
     void adopt(TForm* form, std::function<void()> forget);
-    void readRegionalSettings();
-    void listenForScreenReaders();
+    void destroyForms();
 
+    std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter> peer_;
     TForm* mainForm_ = nullptr;
     std::vector<std::pair<TForm*, std::function<void()>>> forms_;
     std::vector<std::function<void()>> later_;
-    bool awaitingFirstFrame_ = false;
     std::string separator_ = ".";
     bool terminated_ = false;
-    bool listening_ = false;
 };
 
 extern TApplication* Application;
 
 // The separator of the settings in force now (LC_ALL, LC_NUMERIC, LANG on
-// Unix; the system's own elsewhere).
+// Unix; the system's own on Windows; the browser's first language in the
+// browser).
 std::string regionalDecimalSeparator();
 
 }  // namespace toolkit

@@ -4,53 +4,65 @@
 // from its control table; the page class then binds its named members and
 // click handlers to the rows by name. Scroll bars appear when the window is
 // smaller than the area its controls cover, and only where it is.
-#include <QScrollArea>
-#include <QScrollBar>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "control_table.h"
+#include "controls.h"
 
 namespace toolkit {
 
-using TObject = QObject;
+class FormPeer;  // the back end's own window
+struct FormPeerDeleter {
+    void operator()(FormPeer* peer) const;  // defined by the back end
+};
 
-class TForm : public QScrollArea {
-    Q_OBJECT
+class TForm : public TObject {
 public:
     TForm(const FormFrame& frame, std::span<const ControlRow> controls);
+    ~TForm() override;
 
     // Shows the page, brings it to the front and activates it. The designed
     // geometry (moved and shrunk into a smaller screen's work area) is
-    // applied only before the first show: a page the student moved or
-    // resized comes back as it was left.
+    // applied only before the first show: a page the student moved, resized
+    // or maximised comes back as it was left, with the control that had the
+    // focus.
     void Show();
-    bool Visible() const { return isVisible(); }
-    void SetVisible(bool visible) { setVisible(visible); }
-    // Closing any page ends the program.
-    void Close() { close(); }
+    bool Visible() const;
+    void SetVisible(bool visible);
+    // Closing the main page ends the program.
+    void Close();
     // A move between pages: this page is hidden first, then `target` shown.
-    void MoveTo(TForm* target)
-    {
-        SetVisible(false);
-        target->Show();
-    }
+    void MoveTo(TForm* target);
 
-    QWidget* control(std::string_view name) const;
-    const std::vector<std::string>& boundNames() const { return bound_; }
+    const FormFrame& Frame() const { return frame_; }
     std::span<const ControlRow> controlTable() const { return table_; }
-    QWidget* client() const { return widget(); }
+    // The control of a row by its name, or null.
+    TControl* control(std::string_view name) const;
+    // The controls in the order of the table.
+    const std::vector<std::unique_ptr<TControl>>& controls() const { return controls_; }
+    const std::vector<std::string>& boundNames() const { return bound_; }
+
+    // Scrolls the page's view as little as brings the controls into it,
+    // their left and top edges first; a view that shows them stays.
+    void ShowInView(std::span<const TControl* const> controls);
+
+    FormPeer& peer() const { return *peer_; }
 
 protected:
-    // Binds a named member to its row; a name missing from the table or bound
-    // twice stops the program at once.
+    // Binds a named member to its row; a name missing from the table, bound
+    // twice or of another kind stops the program at once.
     template <class Control>
     void bind(Control*& member, std::string_view name)
     {
-        member = checkedCast<Control>(claim(name), name);
+        member = dynamic_cast<Control*>(&claim(name));
+        if (!member) kindMismatch(name);
     }
     template <class Control, class Form>
     void bind(Control*& member, std::string_view name, void (Form::*handler)(TObject*))
@@ -58,42 +70,19 @@ protected:
         bind(member, name);
         Form* form = static_cast<Form*>(this);
         Control* sender = member;
-        connect(member, &Control::clicked, this, [form, handler, sender] { (form->*handler)(sender); });
+        member->SetOnClick([form, handler, sender] { (form->*handler)(sender); });
     }
-
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* claim(std::string_view name);
-    template <class Control>
-    static Control* checkedCast(QWidget* widget, std::string_view name)
-    {
-        auto* control = qobject_cast<Control*>(widget);
-        if (!control) kindMismatch(name);
-        return control;
-    }
-    [[noreturn]] static void kindMismatch(std::string_view name);
-    QRect designedOuter() const;
-    void applyDesignedGeometry();
-    void followScreenChanges();
-    void keepOnScreen();
-    void build();
-    void fitScrollBars();
-    void keepHiddenBarAtItsEnd(QScrollBar* bar);
+    TControl& claim(std::string_view name);
+    [[noreturn]] void kindMismatch(std::string_view name) const;
 
     FormFrame frame_;
     std::span<const ControlRow> table_;
-    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::map<std::string, TControl*, std::less<>> byName_;
     std::vector<std::string> bound_;
-    QWidget* firstInTabOrder_ = nullptr;
-    bool shownBefore_ = false;
-    bool frameSettled_ = false;
-    QMargins assumedFrame_;
-    QRect outer_;  // the outer rectangle the program last gave the page
-    QRect seenOuter_;  // the outer rectangle last seen on the screen
-    QPoint leadingMargin_;  // the empty page left of and above the controls
+    std::unique_ptr<FormPeer, FormPeerDeleter> peer_;
 };
 
 }  // namespace toolkit
