@@ -5,16 +5,23 @@
 const layout = {
   // The decimal separator of a language tag ("cs" gives ","); a full stop
   // where the browser knows no such language, or none is given.
+  // A language the browser does not know falls back to its default one,
+  // which tells it apart from a known language or one of its aliases ("no"
+  // is "nb"). (Asking for the list of known languages would be plainer, and
+  // takes up to a quarter of a second.)
   decimalSeparator(language) {
     if (!language) return '.';
-    let supported;
+    let format;
     try {
-      supported = Intl.NumberFormat.supportedLocalesOf([language]);
+      format = new Intl.NumberFormat(language);
     } catch (e) {  // not a language tag at all
       return '.';
     }
-    if (supported.length === 0) return '.';
-    const part = new Intl.NumberFormat(supported[0]).formatToParts(1.5).find((p) => p.type === 'decimal');
+    const resolved = format.resolvedOptions().locale;
+    const primary = (tag) => tag.split('-')[0].toLowerCase();
+    if (primary(resolved) !== primary(language) && resolved === new Intl.NumberFormat().resolvedOptions().locale)
+      return '.';
+    const part = format.formatToParts(1.5).find((p) => p.type === 'decimal');
     return part ? part.value : '.';
   },
 

@@ -29,7 +29,7 @@ target_link_options(opravitelnost PRIVATE
   -sINITIAL_MEMORY=4MB
   -sTOTAL_STACK=256KB
   -sALLOW_MEMORY_GROWTH=1
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_clicked,_web_create_later_forms,_web_language_changed"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_clicked,_web_rest_of_start,_web_language_changed"
   --js-library ${here}/elements.js
 )
 set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.js)
@@ -53,15 +53,19 @@ foreach(face DejaVuSansCondensed DejaVuSansCondensed-Bold)
   endif()
 endforeach()
 
+# Node, which emscripten runs too, draws the main page into the file.
+find_program(WEB_NODE NAMES node nodejs REQUIRED)
+
 file(GLOB page_texts CONFIGURE_DEPENDS app/*.cpp app/*.h exercises/*.cpp exercises/*.h exercise/*.cpp)
 file(GLOB picture_files CONFIGURE_DEPENDS pictures/*.png)
 set(web_out ${CMAKE_BINARY_DIR})
 add_custom_command(
   OUTPUT ${web_out}/opravitelnost.html ${web_out}/site/index.html
     ${web_out}/opravitelnost-${PROJECT_VERSION}-web.zip
-  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR} $<TARGET_FILE:opravitelnost>
+  COMMAND ${CMAKE_COMMAND} -E env NODE=${WEB_NODE} ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR} $<TARGET_FILE:opravitelnost>
     ${PROJECT_VERSION} ${web_out}
   DEPENDS opravitelnost ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR}/tools/web/service-worker.js
+    ${CMAKE_SOURCE_DIR}/tools/web/prerender.js
     ${here}/page.html ${here}/page.css ${here}/layout.js ${page_texts} ${picture_files}
     ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES
     ${CMAKE_SOURCE_DIR}/app/opravitelnost.svg ${CMAKE_SOURCE_DIR}/app/opravitelnost.ico
