@@ -83,6 +83,7 @@ case "$what" in
     # manifest and service worker; the ZIP beside it holds the folder.
     emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
     cmake --build build-web --parallel "$jobs"
+    (cd build-web && ctest --output-on-failure)
     ls -l build-web/opravitelnost.html build-web/*.zip build-web/site
     ;;
 esac

@@ -72,3 +72,7 @@ add_custom_command(
   COMMENT "The web page opravitelnost.html, site/ and the ZIP"
   VERBATIM)
 add_custom_target(opravitelnost_page ALL DEPENDS ${web_out}/opravitelnost.html)
+
+# The rules of the pages that need no document, in node.
+enable_testing()
+add_test(NAME Web.Layout COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/layout_test.js)
