@@ -1,4 +1,5 @@
 // The page set and its navigation, driven through the real pages.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -133,6 +134,37 @@ TEST_F(Navigation, AMovedOrResizedPageComesBackAsItWasLeft)
     click(Form1->Button2);
     EXPECT_EQ(window(Form2)->pos(), QPoint(10, 20));
     EXPECT_EQ(window(Form2)->size(), QSize(400, 300));
+}
+
+// A click that comes as no input event (a screen reader's press, a click
+// from code) while the later pages are still waiting finds every page: they
+// are built before its handler runs. The main page is shown by itself here,
+// so that neither its first frame nor the deadline builds them first.
+TEST(WaitingPages, AClickThatIsNoInputFindsEveryPageBuilt)
+{
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } paths[] = {
+        {"a screen reader's press",
+         [] {
+             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget(Form1->Button2));
+             button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+        {"a click from code", [] { Form1->Button2->Click(); }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        auto application = std::make_unique<toolkit::TApplication>();
+        application->Initialize();
+        app::createPages(*application);
+        Form1->Show();
+        ASSERT_TRUE(application->LaterFormsWaiting());
+        path.press();
+        EXPECT_TRUE(QTest::qWaitFor([] { return Form2 && Form2->Visible(); }));
+        EXPECT_FALSE(Form1->Visible());
+        destroyProgram(application);
+    }
 }
 
 // The run loop ends with status 0 whichever way the program is ended.
