@@ -86,6 +86,20 @@ describe('rows and tab stops in the page face', () => {
     it(`${why}: ${rows} whole rows`, () => assert.equal(layout.wholeRows(inside, 2, row), rows));
 });
 
+describe('labels kept in front of the label below them', () => {
+  const label = (name, left, top, width, pixels) => ({ name, left, top, width, pixels });
+  const cases = [
+    // A 15 px "g" is 18 px high and reaches 2 px into the "t" 16 px below.
+    ['a descender into the row below', [label('g', 216, 120, 8, 15), label('t', 216, 136, 3, 13)], ['g']],
+    ['rows of 11 px labels 16 px apart do not reach', [label('a', 24, 136, 50, 11), label('b', 24, 152, 26, 11)], []],
+    ['a label below but beside it', [label('g', 216, 120, 8, 15), label('t', 240, 136, 3, 13)], []],
+    ['a label below made first', [label('t', 216, 136, 3, 13), label('g', 216, 120, 8, 15)], ['g']],
+    ['a label on the same row', [label('a', 24, 136, 90, 15), label('b', 100, 136, 20, 15)], []],
+  ];
+  for (const [why, labels, expected] of cases)
+    it(why, () => assert.deepEqual(layout.labelsInFront(labels, FACE).map((l) => l.name), expected));
+});
+
 describe('the next label on a line', () => {
   const label = (left, top, height = 13) => ({ left, top, height });
   const caption = label(24, 432);

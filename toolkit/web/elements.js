@@ -251,7 +251,10 @@ mergeInto(LibraryManager.library, {
 
   web_page_built__deps: ['$web'],
   web_page_built: function(page) {
-    web.fitPage(web.pages[page]);
+    const p = web.pages[page];
+    const labels = p.controls.map((n) => web.controls[n]).filter((c) => c.kind === web.LABEL);
+    for (const c of layout.labelsInFront(labels, web.face())) c.element.style.zIndex = ++web.front;
+    web.fitPage(p);
   },
 
   web_page_remove__deps: ['$web'],

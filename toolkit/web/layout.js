@@ -69,6 +69,22 @@ const layout = {
     return Math.max(1, Math.floor((inside - margin) / rowHeight));
   },
 
+  // A label's height: its line in the face, ascent and descent each
+  // rounded to whole pixels, as the browsers set a line of it.
+  labelHeight(pixels, face) {
+    return Math.round(pixels * face.ascent) + Math.round(pixels * face.descent);
+  },
+
+  // The labels whose line reaches down into a label below them (a
+  // descender into the next row): they stay in front of it, or the lower
+  // label's page colour would cut the descender off. Labels are given as
+  // they are made (later ones drawn in front), with their designed boxes.
+  labelsInFront(labels, face) {
+    return labels.filter((upper) => labels.some((lower) =>
+      lower.top > upper.top && lower.top < upper.top + layout.labelHeight(upper.pixels, face) &&
+      lower.left < upper.left + upper.width && upper.left < lower.left + lower.width));
+  },
+
   // The label that follows `label` on its line, if any: the nearest one
   // to its right whose designed rows overlap its own.
   nextOnLine(label, labels) {
