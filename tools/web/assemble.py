@@ -63,7 +63,8 @@ def face_rules(characters):
     the pages lay out by (per em)."""
     rules = []
     for weight, name in FACES.items():
-        font = TTFont(FACE_FOLDER / name)
+        # The face's own time stamp stays: the same build gives the same bytes.
+        font = TTFont(FACE_FOLDER / name, recalcTimestamp=False)
         options = subset.Options()
         options.flavor = "woff2"
         options.name_IDs = ["*"]  # the copyright and licence stay with the face
