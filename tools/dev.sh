@@ -13,7 +13,8 @@ qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev lib
 test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox metacity python3 python3-xlib dpkg-dev file lintian appstream"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
-web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra"
+web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra \
+googletest"
 
 case "$what" in
   run) wanted="$build_packages" ;;

@@ -37,7 +37,7 @@ set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.
 # Emscripten's JavaScript tools take their modules from Debian's node
 # folder; a node installed from elsewhere does not look there by itself.
 if(EXISTS /usr/share/nodejs)
-  set_property(TARGET opravitelnost PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+  set_property(DIRECTORY PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 endif()
 
 # The faces are cut down with Debian's Python and its fontTools.
@@ -73,6 +73,22 @@ add_custom_command(
   VERBATIM)
 add_custom_target(opravitelnost_page ALL DEPENDS ${web_out}/opravitelnost.html)
 
-# The rules of the pages that need no document, in node.
+# The rules of the pages that need no document, in node; and the engine's
+# tests compiled as the program is, to WebAssembly, where long double and
+# its C library differ from the desktop's.
 enable_testing()
 add_test(NAME Web.Layout COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/layout_test.js)
+if(OPRAVITELNOST_TESTS)
+  set(googletest /usr/src/googletest)
+  if(NOT EXISTS ${googletest}/CMakeLists.txt)
+    message(FATAL_ERROR "GoogleTest's sources are missing (Debian: googletest), or configure with -DOPRAVITELNOST_TESTS=OFF")
+  endif()
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${googletest} googletest EXCLUDE_FROM_ALL)
+  add_executable(engine_tests ${ENGINE_TEST_SOURCES})
+  target_link_libraries(engine_tests PRIVATE opravitelnost_engine gtest_main)
+  target_link_options(engine_tests PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+  add_test(NAME Web.EngineInWebAssembly COMMAND ${WEB_NODE} $<TARGET_FILE:engine_tests>)
+endif()
