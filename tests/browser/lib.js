@@ -190,11 +190,36 @@ const EXERCISES = [
   { page: 'Form5', radio: 'RadioButton3', results: { Label31: ['0,000494 [1/h]', '0.000494 [1/h]'] } },
 ];
 
+// The clicks from a fresh program to the fresh page of exercise `n`.
+const wayToExercise = (n) => [['Form1', 'Button2'], ['Form2', EXERCISES[n].radio], ['Form2', 'Button2']];
+
+async function clicks(tab, way) {
+  for (const [page, control] of way) await clickAt(tab, page, control);
+}
+
 // The boxes ticked when the page is solved, from the tables.
 function correctBoxes(page) {
   const solved = pageState(page, 'solved', ',');
   return Object.entries(solved.controls).filter(([, c]) => c.checked).map(([name]) => name);
 }
+
+async function solve(tab, n) {
+  for (const box of correctBoxes(EXERCISES[n].page)) await clickAt(tab, EXERCISES[n].page, box);
+  await clickAt(tab, EXERCISES[n].page, 'Button3');
+}
+
+// A fresh program brought to one of the states of the tables.
+async function reach(tab, url, page, state) {
+  await openProgram(tab, url);
+  if (page === 'Form1') return;
+  const n = EXERCISES.findIndex((e) => e.page === page);
+  await clicks(tab, n < 0 ? [['Form1', 'Button2']] : wayToExercise(n));
+  if (state === 'marked') await clickAt(tab, page, 'Button3');
+  if (state === 'solved') await solve(tab, n);
+}
+
+// Every state the tables hold, as [page, state, separator].
+const STATES = tables.flatMap((p) => p.states.map((s) => [p.page, s.state, s.separator]));
 
 // Opens the program and waits for its main page; the page shows when the
 // one file has loaded, so the deadline is that of a loaded machine.
@@ -235,5 +260,5 @@ async function focused(tab) {
 module.exports = {
   settings, tables, PAGES, pageTable, row, pageState, tabOrder, launch, fileUrl, selector, element, visiblePages,
   assertOnlyPage, readPage, assertLikeState, pageOrigin, designedCentre, clickAt, tapAt, EXERCISES, correctBoxes,
-  openProgram, waitForOnlyPage, screenshots, focused, START_DEADLINE_MS,
+  wayToExercise, clicks, solve, reach, STATES, openProgram, waitForOnlyPage, screenshots, focused, START_DEADLINE_MS,
 };

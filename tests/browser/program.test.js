@@ -21,7 +21,8 @@ const LANGUAGES = [
 
 // Which control leaves which page for which page (the navigation table),
 // and how to reach the page it sits on from the main page.
-const TO_EXERCISE = (n) => [['Form1', 'Button2'], ['Form2', EXERCISES[n].radio], ['Form2', 'Button2']];
+const TO_EXERCISE = lib.wayToExercise;
+const { clicks, solve } = lib;
 const NAVIGATION = [
   { from: 'Form1', button: 'Button2', to: 'Form2', way: [] },
   { from: 'Form2', button: 'Button1', to: 'Form1', way: [['Form1', 'Button2']] },
@@ -30,10 +31,6 @@ const NAVIGATION = [
     { from: EXERCISES[n].page, button: 'Button2', to: 'Form2', way: TO_EXERCISE(n) },
   ]),
 ];
-
-async function clicks(tab, way) {
-  for (const [page, control] of way) await clickAt(tab, page, control);
-}
 
 // Where each shown control of `page` stands, relative to the page's
 // control area: the rectangle of its element.
@@ -96,11 +93,6 @@ async function changeLanguage(tab, language) {
     Object.defineProperty(Navigator.prototype, 'languages', { configurable: true, get: () => [language] });
     window.dispatchEvent(new Event('languagechange'));
   }, language);
-}
-
-async function solve(tab, n) {
-  for (const box of lib.correctBoxes(EXERCISES[n].page)) await clickAt(tab, EXERCISES[n].page, box);
-  await clickAt(tab, EXERCISES[n].page, 'Button3');
 }
 
 function assertResults(seen, n, separator, why) {
