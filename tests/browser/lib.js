@@ -174,12 +174,11 @@ async function clickAt(tab, page, control) {
   await tab.mouse.click(x, y);
 }
 
-// A tap at the designed place. Touch points are in the visual viewport:
-// a page fitted to a phone's width is shown scaled.
+// A tap at the designed place (touch points, like clicks, in the layout
+// viewport's CSS px, however the page is zoomed).
 async function tapAt(tab, page, control) {
   const { x, y } = await designedCentre(tab, page, control);
-  const view = await tab.evaluate(() => ({ left: visualViewport.offsetLeft, top: visualViewport.offsetTop, scale: visualViewport.scale }));
-  await tab.touchscreen.tap((x - view.left) * view.scale, (y - view.top) * view.scale);
+  await tab.touchscreen.tap(x, y);
 }
 
 // The selection page's radio button and "Řešení příkladu" for exercise
@@ -225,7 +224,11 @@ const STATES = tables.flatMap((p) => p.states.map((s) => [p.page, s.state, s.sep
 // one file has loaded, so the deadline is that of a loaded machine.
 const START_DEADLINE_MS = 20000;
 async function openProgram(tab, url) {
-  await tab.goto(url, { waitUntil: 'load', timeout: START_DEADLINE_MS });
+  try {
+    await tab.goto(url, { waitUntil: 'load', timeout: START_DEADLINE_MS });
+  } catch (error) {
+    throw new Error(`opening ${url}: ${error.message}`);
+  }
   await waitForOnlyPage(tab, 'Form1', 'the program started');
 }
 
