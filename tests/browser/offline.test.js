@@ -7,45 +7,13 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const lib = require('./lib.js');
+const { serve } = require('./serve.js');
 
 const BROWSER = process.env.BROWSER;
 assert.ok(['chromium', 'firefox'].includes(BROWSER), 'BROWSER must be chromium or firefox');
 const site = path.join(lib.settings.web, 'site');
-
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml', '.ico': 'image/x-icon',
-  '.wasm': 'application/wasm', '.css': 'text/css', '.txt': 'text/plain; charset=utf-8', '.woff2': 'font/woff2' };
-
-// A plain static server of `folder` on 127.0.0.1, on a port the system
-// picks; it records every path asked for.
-function serve(folder) {
-  const asked = [];
-  const sockets = new Set();
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    asked.push(name);
-    const file = path.join(folder, name.endsWith('/') ? `${name}index.html` : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-    response.end(fs.readFileSync(file));
-  });
-  server.on('connection', (socket) => {
-    sockets.add(socket);
-    socket.on('close', () => sockets.delete(socket));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
-    url: `http://127.0.0.1:${server.address().port}/`,
-    asked,
-    // Gone for good: the port refuses every connection from now on.
-    stop: () => new Promise((done) => { for (const s of sockets) s.destroy(); server.close(done); }),
-  })));
-}
 
 // The service worker's install, which fetches what it keeps, is given the
 // deadline of a start on a loaded machine.
@@ -66,7 +34,7 @@ describe(`${BROWSER}, the site over http, then offline`, () => {
   let browser, server, shot;
   before(async () => {
     assert.ok(fs.existsSync(path.join(site, 'index.html')), `${site}/index.html is missing`);
-    server = await serve(site);
+    server = await serve({ site });
     browser = await lib.launch(BROWSER, 'cs');
     shot = lib.screenshots(`${BROWSER}-offline`);
   });
@@ -78,7 +46,7 @@ describe(`${BROWSER}, the site over http, then offline`, () => {
   it('installs its service worker, and starts and starts again with the server gone', async () => {
     const tab = await browser.newPage();
     await tab.setViewport({ width: 1280, height: 800 });
-    await lib.openProgram(tab, server.url);
+    await lib.openProgram(tab, `${server.base}/site/`);
     await waitForServiceWorker(tab);
     if (BROWSER === 'chromium') {
       const cdp = await tab.createCDPSession();
@@ -89,11 +57,11 @@ describe(`${BROWSER}, the site over http, then offline`, () => {
     await shot(tab, 'served');
 
     await server.stop();
-    await lib.openProgram(tab, server.url);
+    await lib.openProgram(tab, `${server.base}/site/`);
     await shot(tab, 'reloaded-offline');
     const second = await browser.newPage();
     await second.setViewport({ width: 1280, height: 800 });
-    await lib.openProgram(second, server.url);
+    await lib.openProgram(second, `${server.base}/site/`);
     await second.close();
 
     await lib.clickAt(tab, 'Form1', 'Button1');
