@@ -15,14 +15,14 @@ test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace open
 chromium firefox-esr nodejs npm"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
-web_packages="emscripten dpkg-dev"
+web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra"
 
 case "$what" in
   run) wanted="$build_packages" ;;
   test) wanted="$build_packages $test_packages $web_packages" ;;
   bench) wanted="$build_packages $test_packages $bench_packages" ;;
   windows) wanted="$build_packages $windows_packages" ;;
-  web) wanted="$build_packages $web_packages" ;;
+  web) wanted="$web_packages" ;;
   *) echo "usage: sh tools/dev.sh run|test|bench|windows|web" >&2; exit 2 ;;
 esac
 
@@ -92,19 +92,11 @@ case "$what" in
     /usr/bin/python3 tools/windows/wine_run.py build-windows/opravitelnost.exe
     ;;
   web)
-    # Qt for the browser is built once into the cache (about an hour), then
-    # reused. build-web/site is the folder for a web server, the ZIP beside
-    # it the same with the licence notices; the bare window is the yardstick
-    # of bench/web_run.sh.
-    qt="$(sh tools/web/build-qt.sh | tail -n 1)"
-    . tools/web/emscripten-env.sh
-    emscripten_env "$qt"
-    configure_and_build build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DOPRAVITELNOST_TESTS=OFF \
-      -DOPRAVITELNOST_BENCHMARKS=ON -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN"
-    rm -rf build-web/site
-    cmake --install build-web --prefix build-web/site > /dev/null
-    (cd build-web && cpack -G ZIP > /dev/null)
-    ls -l build-web/site build-web/*.zip
+    # The browser's back end on its own elements, with Debian's emscripten
+    # and no Qt: build-web/opravitelnost.html is the whole program in one
+    # file; build-web/site/ the same page for a web server, with its
+    # manifest and service worker; the ZIP beside it holds the folder.
+    build_web
+    ls -l build-web/opravitelnost.html build-web/*.zip build-web/site
     ;;
 esac

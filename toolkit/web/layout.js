@@ -1,0 +1,102 @@
+'use strict';
+// The rules of the web pages that need no document: number format, letter
+// spacing, rows, tab stops, scrolling and the phone's viewport. elements.js
+// applies them to the elements; the tests (layout.test.js) run them in node.
+const layout = {
+  // The decimal separator of a language tag ("cs" gives ","); a full stop
+  // where the browser knows no such language, or none is given.
+  decimalSeparator(language) {
+    if (!language) return '.';
+    let supported;
+    try {
+      supported = Intl.NumberFormat.supportedLocalesOf([language]);
+    } catch (e) {  // not a language tag at all
+      return '.';
+    }
+    if (supported.length === 0) return '.';
+    const part = new Intl.NumberFormat(supported[0]).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '.';
+  },
+
+  // The letter spacing (CSS px, 0 or less) that brings widest(spacing)
+  // within width: a twentieth of a pixel closer at a time, at most half a
+  // pixel. None (0) where the text fits already, and where even half a
+  // pixel is not enough: the text then runs over as it is.
+  closerToFit(widest, width) {
+    const step = 0.05;
+    for (let steps = 0; steps <= 10; ++steps) {
+      const spacing = -steps * step;
+      if (widest(spacing) <= width) return steps === 0 ? 0 : Math.round(spacing * 100) / 100;
+    }
+    return 0;
+  },
+
+  // The width of one line of text set with `spacing` after every
+  // character; a tab goes on to the next multiple of `tabStop`.
+  // measure(text) is the text's advance without spacing.
+  lineWidth(text, spacing, measure, tabStop) {
+    const pieces = text.split('\t');
+    let x = 0;
+    pieces.forEach((piece, i) => {
+      x += measure(piece) + [...piece].length * spacing;
+      if (i < pieces.length - 1) x = (Math.floor(x / tabStop + 1e-9) + 1) * tabStop;
+    });
+    return x;
+  },
+
+  // A tab stop every eight average character widths of the face, each
+  // rounded to whole pixels as the desktop rounds it.
+  tabStop(pixels, face) {
+    return 8 * Math.round(pixels * face.averageWidth);
+  },
+
+  // A task box's row: the face's ascent and descent at this size, rounded
+  // up together.
+  rowHeight(pixels, face) {
+    return Math.ceil(pixels * (face.ascent + face.descent) - 1e-9);
+  },
+
+  // The rows a task box shows whole: its height within the frame, less the
+  // margin above the first row; at least one.
+  wholeRows(inside, margin, rowHeight) {
+    return Math.max(1, Math.floor((inside - margin) / rowHeight));
+  },
+
+  // The label that follows `label` on its line, if any: the nearest one
+  // to its right whose designed rows overlap its own.
+  nextOnLine(label, labels) {
+    let next = null;
+    for (const other of labels) {
+      if (other === label || other.left <= label.left) continue;
+      if (other.top >= label.top + label.height || label.top >= other.top + other.height) continue;
+      if (!next || other.left < next.left) next = other;
+    }
+    return next;
+  },
+
+  // Where a view (left, top, width, height) scrolls to show a rectangle
+  // (left, top, right, bottom): as little as brings it in, its left and
+  // top edges first where it is larger than the view; a view that shows it
+  // stays.
+  scrollToShow(view, rect) {
+    const along = (start, size, from, to) => {
+      if (from < start) return from;
+      if (to > start + size) return Math.min(from, to - size);
+      return start;
+    };
+    return {
+      x: Math.max(0, along(view.left, view.width, rect.left, rect.right)),
+      y: Math.max(0, along(view.top, view.height, rect.top, rect.bottom)),
+    };
+  },
+
+  // The width of the layout viewport that shows a page wholly on a screen
+  // whose visible height is `aspect` times its width: the page's own width,
+  // wider where the screen is too low for the page at that width.
+  viewportWidth(pageWidth, pageHeight, aspect) {
+    if (!(aspect > 0)) return pageWidth;
+    return Math.max(pageWidth, Math.ceil(pageHeight / aspect - 1e-9));
+  },
+};
+
+if (typeof module !== 'undefined') module.exports = layout;

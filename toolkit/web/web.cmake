@@ -1,0 +1,70 @@
+# The browser's build (emcmake cmake ...): the engine and the pages
+# (CMakeLists.txt) with the toolkit's face and its elements back end, linked
+# into one script that carries its WebAssembly; then the one HTML page with
+# the faces and the pictures in it, the folder for web servers and its ZIP
+# (tools/web/assemble.py). No Qt.
+set(here ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(opravitelnost_toolkit STATIC
+  ${TOOLKIT_FACE}
+  ${here}/controls_web.cpp
+  ${here}/tform_web.cpp
+  ${here}/tapplication_web.cpp
+)
+target_include_directories(opravitelnost_toolkit PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
+
+add_library(opravitelnost_pages STATIC ${PAGE_SOURCES})
+target_link_libraries(opravitelnost_pages PUBLIC opravitelnost_engine opravitelnost_toolkit)
+
+add_executable(opravitelnost app/main.cpp)
+target_link_libraries(opravitelnost PRIVATE opravitelnost_pages)
+# One script, the WebAssembly inside it, for the page's <script> element:
+# nothing fetched, so it runs from file:// too. No files, a small malloc.
+target_link_options(opravitelnost PRIVATE
+  -Os
+  -sSINGLE_FILE=1
+  -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sMALLOC=emmalloc
+  -sINITIAL_MEMORY=4MB
+  -sTOTAL_STACK=256KB
+  -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_clicked,_web_create_later_forms,_web_language_changed"
+  --js-library ${here}/elements.js
+)
+set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.js)
+
+# Emscripten's JavaScript tools take their modules from Debian's node
+# folder; a node installed from elsewhere does not look there by itself.
+if(EXISTS /usr/share/nodejs)
+  set_property(TARGET opravitelnost PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+endif()
+
+# The faces are cut down with Debian's Python and its fontTools.
+find_program(WEB_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(WEB_PYTHON python3)
+execute_process(COMMAND ${WEB_PYTHON} -c "import fontTools.subset, brotli" RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+if(missing)
+  message(FATAL_ERROR "${WEB_PYTHON} lacks fontTools or brotli (Debian: python3-fonttools python3-brotli)")
+endif()
+foreach(face DejaVuSansCondensed DejaVuSansCondensed-Bold)
+  if(NOT EXISTS /usr/share/fonts/truetype/dejavu/${face}.ttf)
+    message(FATAL_ERROR "${face}.ttf is missing (Debian: fonts-dejavu-extra)")
+  endif()
+endforeach()
+
+file(GLOB page_texts CONFIGURE_DEPENDS app/*.cpp app/*.h exercises/*.cpp exercises/*.h exercise/*.cpp)
+file(GLOB picture_files CONFIGURE_DEPENDS pictures/*.png)
+set(web_out ${CMAKE_BINARY_DIR})
+add_custom_command(
+  OUTPUT ${web_out}/opravitelnost.html ${web_out}/site/index.html
+    ${web_out}/opravitelnost-${PROJECT_VERSION}-web.zip
+  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR} $<TARGET_FILE:opravitelnost>
+    ${PROJECT_VERSION} ${web_out}
+  DEPENDS opravitelnost ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR}/tools/web/service-worker.js
+    ${here}/page.html ${here}/page.css ${here}/layout.js ${page_texts} ${picture_files}
+    ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES
+    ${CMAKE_SOURCE_DIR}/app/opravitelnost.svg ${CMAKE_SOURCE_DIR}/app/opravitelnost.ico
+  COMMENT "The web page opravitelnost.html, site/ and the ZIP"
+  VERBATIM)
+add_custom_target(opravitelnost_page ALL DEPENDS ${web_out}/opravitelnost.html)

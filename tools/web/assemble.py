@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""The web version as one self-contained HTML file, and the same page as a
+folder for web servers (with a web app manifest and a service worker) and
+its ZIP.
+
+    assemble.py SOURCE_DIR PROGRAM_JS VERSION OUT_DIR
+
+SOURCE_DIR is the repository; PROGRAM_JS the program as one script
+(emscripten's -sSINGLE_FILE output, the WebAssembly inside it). Writes
+OUT_DIR/opravitelnost.html, OUT_DIR/site/ and
+OUT_DIR/opravitelnost-VERSION-web.zip. The page face is cut down to the
+characters the pages use (Debian's python3-fonttools with python3-brotli).
+"""
+import base64
+import hashlib
+import io
+import json
+import pathlib
+import re
+import shutil
+import struct
+import sys
+import zipfile
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+FAMILY = "DejaVu Sans Condensed"
+FACE_FOLDER = pathlib.Path("/usr/share/fonts/truetype/dejavu")
+FACES = {"normal": "DejaVuSansCondensed.ttf", "bold": "DejaVuSansCondensed-Bold.ttf"}
+# Letters a student may type into a task box, beyond those the pages show.
+CZECH = "aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž"
+
+
+def data_uri(kind, data):
+    return f"data:{kind};base64,{base64.b64encode(data).decode('ascii')}"
+
+
+def page_characters(source):
+    """Every character of the string literals of the pages and of the page
+    around them, printable ASCII and the Czech alphabet."""
+    characters = {chr(c) for c in range(0x20, 0x7F)} | set(CZECH) | set(CZECH.upper())
+    texts = [source / "toolkit/web/page.html"]
+    for folder in ("app", "exercises", "exercise"):
+        texts += sorted((source / folder).glob("*.cpp")) + sorted((source / folder).glob("*.h"))
+    for path in texts:
+        text = path.read_text(encoding="utf-8")
+        if path.suffix == ".html":
+            characters |= set(re.sub(r"<[^>]*>", "", text))
+        else:
+            for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text):
+                characters |= set(literal)
+    return "".join(sorted(c for c in characters if c.isprintable()))
+
+
+def face_rules(characters):
+    """@font-face rules with the two faces as WOFF2, and the face's measures
+    the pages lay out by (per em)."""
+    rules = []
+    for weight, name in FACES.items():
+        font = TTFont(FACE_FOLDER / name)
+        options = subset.Options()
+        options.flavor = "woff2"
+        options.name_IDs = ["*"]  # the copyright and licence stay with the face
+        options.name_languages = ["*"]
+        options.notdef_outline = True
+        options.drop_tables += ["FFTM"]  # the font editor's time stamps
+        cutter = subset.Subsetter(options)
+        cutter.populate(text=characters)
+        cutter.subset(font)
+        out = io.BytesIO()
+        font.flavor = "woff2"
+        font.save(out)
+        rules.append(
+            f'@font-face {{ font-family: "{FAMILY}"; font-weight: {weight}; font-style: normal; '
+            f'font-display: block; src: url({data_uri("font/woff2", out.getvalue())}) format("woff2"); }}')
+    regular = TTFont(FACE_FOLDER / FACES["normal"])
+    em = regular["head"].unitsPerEm
+    measures = {
+        "family": FAMILY,
+        "ascent": regular["hhea"].ascent / em,
+        "descent": -regular["hhea"].descent / em,
+        "averageWidth": regular["OS/2"].xAvgCharWidth / em,
+    }
+    return "\n".join(rules), measures
+
+
+def pictures(folder):
+    """Each picture at 1x, 2x and 3x, by identifier."""
+    table = {}
+    for plain in sorted(folder.glob("*.png")):
+        if "@" in plain.stem:
+            continue
+        table[plain.stem] = [
+            data_uri("image/png", (folder / f"{plain.stem}{suffix}.png").read_bytes()) for suffix in ("", "@2x", "@3x")
+        ]
+    return table
+
+
+def largest_icon(ico):
+    """The largest PNG image of a Windows .ico."""
+    count = struct.unpack_from("<H", ico, 4)[0]
+    best = None
+    for i in range(count):
+        width, _, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * i)
+        image = ico[offset:offset + size]
+        width = width or 256
+        if image.startswith(b"\x89PNG") and (best is None or width > best[0]):
+            best = (width, image)
+    if best is None:
+        sys.exit("assemble.py: the icon holds no PNG image")
+    return best
+
+
+def inline_script(name, text):
+    # Inside <script> the parser would end the element early at these.
+    for bad in ("</script", "<!--", "<script"):
+        if bad in text.lower():
+            sys.exit(f"assemble.py: {name} holds {bad!r}, which cannot stand inside a <script> element")
+    return text
+
+
+def page(source, program_js):
+    here = source / "toolkit/web"
+    faces, measures = face_rules(page_characters(source))
+    notices = (source / "LICENSE").read_text(encoding="utf-8") + "\n\n" + (
+        source / "packaging/THIRD-PARTY-NOTICES").read_text(encoding="utf-8")
+    for bad in ("-->", "--!>", "<!--"):
+        if bad in notices:
+            sys.exit(f"assemble.py: the notices hold {bad!r}, which cannot stand inside an HTML comment")
+    assets = json.dumps({"face": measures, "pictures": pictures(source / "pictures")}, separators=(",", ":"))
+    replacements = {
+        "@NOTICES@": "\n" + notices + "\n",
+        "@TITLE@": "Opravitelnost",
+        "@ICON@": data_uri("image/svg+xml", (source / "app/opravitelnost.svg").read_bytes()),
+        "@FACES@": faces,
+        "@STYLE@": (here / "page.css").read_text(encoding="utf-8").replace("@FAMILY@", FAMILY),
+        "@ASSETS@": inline_script("the pictures", assets),
+        "@LAYOUT@": inline_script("layout.js", (here / "layout.js").read_text(encoding="utf-8")),
+        "@PROGRAM@": inline_script("the program", program_js.read_text(encoding="utf-8")),
+    }
+    html = (here / "page.html").read_text(encoding="utf-8")
+    # One pass, so that nothing put in is read again as a place holder.
+    return re.sub("|".join(map(re.escape, replacements)), lambda m: replacements[m.group(0)], html)
+
+
+def site(source, html, folder):
+    """The folder for a web server: the page as index.html, its manifest,
+    icons, service worker and the licence notices."""
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    icon_size, icon = largest_icon((source / "app/opravitelnost.ico").read_bytes())
+    files = {
+        "index.html": html.encode("utf-8"),
+        "opravitelnost.svg": (source / "app/opravitelnost.svg").read_bytes(),
+        f"opravitelnost-{icon_size}.png": icon,
+        "LICENSE.txt": (source / "LICENSE").read_bytes(),
+        "THIRD-PARTY-NOTICES.txt": (source / "packaging/THIRD-PARTY-NOTICES").read_bytes(),
+    }
+    manifest = {
+        "name": "Opravitelnost",
+        "short_name": "Opravitelnost",
+        "description": "Příklady z opravitelnosti: exponenciální zákon doby obnovy",
+        "lang": "cs",
+        "start_url": "./",
+        "scope": "./",
+        "display": "standalone",
+        "background_color": "#008080",
+        "theme_color": "#008080",
+        "icons": [
+            {"src": "opravitelnost.svg", "sizes": "any", "type": "image/svg+xml"},
+            {"src": f"opravitelnost-{icon_size}.png", "sizes": f"{icon_size}x{icon_size}", "type": "image/png"},
+        ],
+    }
+    files["manifest.webmanifest"] = (json.dumps(manifest, ensure_ascii=False, indent=2) + "\n").encode("utf-8")
+    # The cache is named after what it keeps: a new build is a new cache,
+    # and the browser installs it on its next visit.
+    kept = sorted(name for name in files if not name.endswith(".txt"))
+    version = hashlib.sha256(b"".join(files[name] for name in kept)).hexdigest()[:16]
+    worker = (source / "tools/web/service-worker.js").read_text(encoding="utf-8")
+    worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(kept))
+    files["service-worker.js"] = worker.encode("utf-8")
+    for name, data in files.items():
+        (folder / name).write_bytes(data)
+    return files
+
+
+def archive(files, path, top):
+    """The site's files in one folder of a ZIP, the same bytes on every run."""
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as out:
+        for name in sorted(files):
+            entry = zipfile.ZipInfo(f"{top}/{name}", date_time=(1980, 1, 1, 0, 0, 0))
+            entry.compress_type = zipfile.ZIP_DEFLATED
+            entry.external_attr = 0o644 << 16
+            out.writestr(entry, files[name])
+
+
+def main():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    source, program_js, version, out = (pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3],
+                                        pathlib.Path(sys.argv[4]))
+    html = page(source, program_js)
+    (out / "opravitelnost.html").write_text(html, encoding="utf-8")
+    files = site(source, html, out / "site")
+    archive(files, out / f"opravitelnost-{version}-web.zip", f"opravitelnost-{version}-web")
+
+
+if __name__ == "__main__":
+    main()
