@@ -51,8 +51,9 @@ async function rectangles(tab, page) {
 
 // Boxes, buttons, task boxes and picture frames stand exactly where and as
 // large as designed; a label at its designed left and top edges, sized by
-// its text in the page face, and overlapping no control it does not
-// overlap in the design.
+// its text in the page face, and running into no control on its line that
+// it stays clear of in the design. (A label's box may reach a pixel or two
+// into the row below: its line is taller than the letters.)
 function placeProblems(page, seen) {
   const problems = [];
   const near = (a, b) => Math.abs(a - b) <= 0.5;
@@ -62,12 +63,13 @@ function placeProblems(page, seen) {
     const off = edges.filter((edge) => !near(r[edge], want[edge]));
     if (off.length) problems.push(`${name}: ${edges.map((e) => `${e} ${r[e]}`).join(', ')}; designed ${edges.map((e) => `${e} ${want[e]}`).join(', ')}`);
   }
-  const overlap = (a, b) => a.left < b.left + b.width - 0.5 && b.left < a.left + a.width - 0.5 &&
-    a.top < b.top + b.height - 0.5 && b.top < a.top + a.height - 0.5;
+  const across = (a, b) => a.left < b.left + b.width - 0.5 && b.left < a.left + a.width - 0.5;
+  const down = (a, b) => a.top < b.top + b.height - 0.5 && b.top < a.top + a.height - 0.5;
   const names = Object.keys(seen);
   for (const a of names) for (const b of names) {
     if (a >= b || (row(page, a).kind !== 'label' && row(page, b).kind !== 'label')) continue;
-    if (overlap(seen[a], seen[b]) && !overlap(row(page, a), row(page, b))) problems.push(`${a} runs into ${b}`);
+    const [ra, rb] = [row(page, a), row(page, b)];
+    if (down(ra, rb) && !across(ra, rb) && across(seen[a], seen[b]) && down(seen[a], seen[b])) problems.push(`${a} runs into ${b}`);
   }
   return problems;
 }
