@@ -15,11 +15,16 @@
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
 #include "../exercises/Unit5.h"
+#include "../toolkit/qt/qt_access.h"
 #include "../toolkit/tapplication.h"
 
 namespace {
 
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+void click(const toolkit::TControl* control)
+{
+    QWidget* widget = toolkit::qt::widget(control);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
 
 void settle() { QApplication::processEvents(); }
 
@@ -29,7 +34,7 @@ void showOnly(toolkit::TForm* page)
     for (toolkit::TForm* form : {static_cast<toolkit::TForm*>(Form1), static_cast<toolkit::TForm*>(Form2),
                                  static_cast<toolkit::TForm*>(Form3), static_cast<toolkit::TForm*>(Form4),
                                  static_cast<toolkit::TForm*>(Form5)})
-        if (form != page && form->isVisible()) form->SetVisible(false);
+        if (form != page && form->Visible()) form->SetVisible(false);
     page->Show();
     settle();
 }
@@ -38,12 +43,12 @@ void showOnly(toolkit::TForm* page)
 void openFreshExercise1()
 {
     showOnly(Form2);
-    Form2->RadioButton1->setChecked(true);
+    Form2->RadioButton1->SetChecked(true);
     click(Form2->Button2);
     settle();
 }
 
-QWidget* box(TExerciseForm* page, std::size_t group, int position)
+toolkit::TControl* box(TExerciseForm* page, std::size_t group, int position)
 {
     const auto& candidates = page->model().description().groups[group].candidates;
     return page->control(candidates[static_cast<std::size_t>(position - 1)].checkBox);
@@ -146,7 +151,7 @@ void BM_PageResetViaSelectionPainted(benchmark::State& state)
         click(Form2->Button2);
         settle();
     }
-    if (!Form3->isVisible() || Form3->model().state() != exercise::PageState::Fresh)
+    if (!Form3->Visible() || Form3->model().state() != exercise::PageState::Fresh)
         state.SkipWithError("the exercise page was not opened fresh");
 }
 BENCHMARK(BM_PageResetViaSelectionPainted)->Unit(benchmark::kMicrosecond);
@@ -226,7 +231,7 @@ int main(int argc, char** argv)
     standardMessages = qInstallMessageHandler(quietRaise);
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
-    app::installCzechTranslation(qt);
+    toolkit::installCzechTranslation(qt);
     {
         toolkit::TApplication application;
         application.Initialize();
@@ -239,18 +244,8 @@ int main(int argc, char** argv)
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-
-        // The pages are destroyed as at the end of the program, the last created first.
-        delete Form5;
-        delete Form4;
-        delete Form3;
-        delete Form2;
-        delete Form1;
-        Form5 = nullptr;
-        Form4 = nullptr;
-        Form3 = nullptr;
-        Form2 = nullptr;
-        Form1 = nullptr;
+        // The application object destroys the pages as at the end of the
+        // program, the last created first.
     }
     toolkit::Application = nullptr;
     settle();

@@ -1,7 +1,7 @@
 // Where the start-up time goes: the program's start-up steps as app/main.cpp
-// takes them (or, with --bare, those of bench/bare_window.cpp), each timed,
-// up to the first paint of the window and, for the program, the pages built
-// after it. Meant to be started by first_paint, which passes the moment of
+// and the Qt application peer (toolkit/qt/application_peer.cpp) take them
+// (or, with --bare, those of bench/bare_window.cpp), each timed, up to the
+// first paint of the window and, for the program, the pages built after it. Meant to be started by first_paint, which passes the moment of
 // the spawn in FIRST_PAINT_SPAWN_NS; then the first step, "exec to main", is
 // the loading of the executable and its libraries. Prints one
 // "phase <name> <ms>" line per step on standard error, then waits to be
@@ -26,14 +26,12 @@
 #include <vector>
 
 #include "../app/Unit1.h"
-#include "../app/program_icon.h"
 #include "../app/Unit2.h"
 #include "../app/page_set.h"
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
 #include "../exercises/Unit5.h"
-#include "../toolkit/palette.h"
-#include "../toolkit/picture_frame.h"
+#include "../toolkit/qt/qt_access.h"
 #include "../toolkit/tapplication.h"
 #include "bare_window.h"
 
@@ -121,9 +119,9 @@ int main(int argc, char** argv)
         return QApplication::exec();
     }
 
-    app::installCzechTranslation(qt);
+    toolkit::installCzechTranslation(qt);
     phases.done("Czech translation");
-    QApplication::setWindowIcon(app::programIcon());
+    QApplication::setWindowIcon(toolkit::programIcon());
     phases.done("window icon");
     toolkit::TApplication application;
     application.Initialize();
@@ -163,7 +161,7 @@ int main(int argc, char** argv)
         firstPaint.printAtFirstPaint = true;
         return QApplication::exec();
     }
-    // As app/main.cpp and TApplication::Run.
+    // As app/main.cpp, the application peer and TApplication::Run.
     app::createPages(application);
     phases.done("create Form1 (the others queued)");
     application.ShowMainForm();  // Form2 to Form5 follow the first paint, from the loop

@@ -24,14 +24,14 @@ protected:
         QAccessible::setActive(true);
     }
     // Presses Tab until `target` has the focus; fails after a full round.
-    void tabTo(toolkit::TForm* form, QWidget* target)
+    void tabTo(toolkit::TForm* form, const toolkit::TControl* target)
     {
         for (int presses = 0; presses < 60 && focusIn(form) != target; ++presses) key(focusIn(form), Qt::Key_Tab);
-        ASSERT_EQ(focusIn(form), target) << "Tab never reaches " << qPrintable(target->objectName());
+        ASSERT_EQ(focusIn(form), target) << "Tab never reaches " << target->Name();
     }
-    static QString description(QWidget* widget)
+    static QString description(const toolkit::TControl* control)
     {
-        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(widget(control))->text(QAccessible::Description);
     }
 };
 
@@ -41,18 +41,19 @@ protected:
 using Speaking = ProgramTest;
 TEST_F(Speaking, TheTextsReachQtWhenAScreenReaderTurnsAccessibilityOn)
 {
-    toolkit::TCheckBox* box = Form3->CheckBox1;
-    const QString name = box->SpokenName();
+    QCheckBox* box = widget(Form3->CheckBox1);
+    QRadioButton* radio = widget(Form2->RadioButton1);
+    const QString name = QString::fromStdString(Form3->CheckBox1->SpokenName());
     ASSERT_FALSE(name.isEmpty());
     if (!toolkit::speaking()) {  // each test runs in a process of its own, where nothing has turned it on
         EXPECT_TRUE(box->accessibleName().isEmpty());
-        EXPECT_TRUE(Form2->RadioButton1->accessibleDescription().isEmpty());
+        EXPECT_TRUE(radio->accessibleDescription().isEmpty());
     }
     QAccessible::setActive(true);
     EXPECT_EQ(box->accessibleName(), name);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), name);
-    EXPECT_EQ(Form2->RadioButton1->accessibleDescription(), Form2->RadioButton1->SpokenDescription());
-    EXPECT_FALSE(Form2->RadioButton1->accessibleDescription().isEmpty());
+    EXPECT_EQ(radio->accessibleDescription(), QString::fromStdString(Form2->RadioButton1->SpokenDescription()));
+    EXPECT_FALSE(radio->accessibleDescription().isEmpty());
 }
 
 TEST_F(Accessibility, EveryBoxIsACheckBoxNamedAfterItsCandidate)
@@ -69,8 +70,7 @@ TEST_F(Accessibility, EveryBoxIsACheckBoxNamedAfterItsCandidate)
         {5, "CheckBox29", "μ = g/e^(−μ·t)", "3. krok"},
     };
     for (const auto& e : expected) {
-        QWidget* box = named<QWidget>(page(e.page), e.box);
-        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(box);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget(named(page(e.page), e.box)));
         ASSERT_NE(a11y, nullptr);
         EXPECT_EQ(a11y->role(), QAccessible::CheckBox) << e.box;
         EXPECT_EQ(a11y->text(QAccessible::Name), QString::fromUtf8(e.name)) << "Form" << e.page << " " << e.box;
@@ -88,16 +88,16 @@ TEST_F(Accessibility, EveryBoxOfEveryPageTellsItsCandidateGroupAndState)
         form->Show();
         int row = 0;
         for (const exercise::ChoiceGroup& group : form->model().description().groups) {
-            const QString title = named<toolkit::TLabel>(form, std::string(group.titleLabel).c_str())->text().trimmed();
+            const QString title = shownText(named<toolkit::TLabel>(form, group.titleLabel)).trimmed();
             const QString expectedGroup = group.kind == exercise::GroupKind::QuantityRow
                                               ? QStringLiteral("%1. řádek, %2").arg(++row).arg(title)
                                               : title;
             for (const exercise::Candidate& candidate : group.candidates) {
-                QWidget* box = named<QWidget>(form, std::string(candidate.checkBox).c_str());
-                QWidget* beside = named<QWidget>(form, std::string(candidate.control).c_str());
-                const auto* letter = qobject_cast<toolkit::TLabel*>(beside);
-                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(box);
-                EXPECT_EQ(a11y->text(QAccessible::Name), letter ? letter->text() : beside->accessibleName())
+                toolkit::TControl* box = named(form, candidate.checkBox);
+                toolkit::TControl* beside = named(form, candidate.control);
+                const auto* letter = dynamic_cast<toolkit::TLabel*>(beside);
+                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget(box));
+                EXPECT_EQ(a11y->text(QAccessible::Name), letter ? shownText(letter) : widget(beside)->accessibleName())
                     << "Form" << n << " " << std::string(candidate.checkBox);
                 EXPECT_EQ(a11y->text(QAccessible::Description), expectedGroup) << std::string(candidate.checkBox);
                 EXPECT_FALSE(a11y->state().checked);
@@ -114,7 +114,7 @@ TEST_F(Accessibility, EveryControlOfEveryExercisePageHasARoleAndAName)
 {
     for (int n = 3; n <= 5; ++n) {
         for (const toolkit::ControlRow& row : page(n)->controlTable()) {
-            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(page(n)->control(row.name));
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget(page(n)->control(row.name)));
             ASSERT_NE(a11y, nullptr) << row.name;
             const QAccessible::Role role = row.kind == toolkit::Kind::CheckBox ? QAccessible::CheckBox
                                            : row.kind == toolkit::Kind::Image  ? QAccessible::Graphic
@@ -131,11 +131,12 @@ TEST_F(Accessibility, TheRadioChoiceIsReachableByKeysBeforeAnyIsChecked)
 {
     key(Form1->Button1, Qt::Key_Tab);
     key(focusIn(Form1), Qt::Key_Space);
-    ASSERT_TRUE(Form2->isVisible());
+    ASSERT_TRUE(Form2->Visible());
     tabTo(Form2, Form2->RadioButton1);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->RadioButton1)->text(QAccessible::Name), QStringLiteral("Příklad 1"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widget(Form2->RadioButton1))->text(QAccessible::Name),
+              QStringLiteral("Příklad 1"));
     key(Form2->RadioButton1, Qt::Key_Down);
-    EXPECT_TRUE(Form2->RadioButton2->isChecked());
+    EXPECT_TRUE(Form2->RadioButton2->Checked());
     EXPECT_EQ(focusIn(Form2), Form2->RadioButton2);
     // Once one is checked, only the checked one is in the tab order.
     tabTo(Form2, Form2->Button1);
@@ -151,14 +152,14 @@ TEST_F(Accessibility, AnExerciseIsSolvedByKeysAloneAndTheOutcomeComesToTheFocus)
     key(focusIn(Form1), Qt::Key_Return);
     tabTo(Form2, Form2->RadioButton1);
     key(Form2->RadioButton1, Qt::Key_Space);
-    ASSERT_TRUE(Form2->RadioButton1->isChecked());
+    ASSERT_TRUE(Form2->RadioButton1->Checked());
     tabTo(Form2, Form2->Button2);
     key(Form2->Button2, Qt::Key_Return);
-    ASSERT_TRUE(Form3->isVisible());
+    ASSERT_TRUE(Form3->Visible());
 
     // A first try with row 2 left empty: the focus goes to that row's first
     // box, whose description now carries the verdict.
-    for (QCheckBox* box : {Form3->CheckBox2, Form3->CheckBox19, Form3->CheckBox22}) {
+    for (const toolkit::TCheckBox* box : {Form3->CheckBox2, Form3->CheckBox19, Form3->CheckBox22}) {
         tabTo(Form3, box);
         key(box, Qt::Key_Space);
     }
@@ -172,7 +173,7 @@ TEST_F(Accessibility, AnExerciseIsSolvedByKeysAloneAndTheOutcomeComesToTheFocus)
     key(Form3->CheckBox10, Qt::Key_Space);
     tabTo(Form3, Form3->Button3);
     key(Form3->Button3, Qt::Key_Space);
-    EXPECT_FALSE(Form3->Button3->isVisible());
+    EXPECT_FALSE(widget(Form3->Button3)->isVisible());
     EXPECT_EQ(focusIn(Form3), Form3->Button2);
     EXPECT_EQ(description(Form3->Button2),
               withSeparator("Výsledky: Intenzita obnov = 0.0502 [1/hodina]; "

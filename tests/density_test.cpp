@@ -15,8 +15,6 @@
 #include <string>
 
 #include "../exercises/exercise_form.h"
-#include "../toolkit/palette.h"
-#include "../toolkit/picture_frame.h"
 #include "gui_support.h"
 
 namespace {
@@ -27,7 +25,7 @@ const QRgb kTeal = qRgb(0, 128, 128);
 
 // The rectangle, in the page's logical pixels, of the text a label draws:
 // every pixel of it that is not the page colour.
-QRect inkOf(toolkit::TLabel* label)
+QRect inkOf(toolkit::LabelWidget* label)
 {
     const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = drawn.devicePixelRatio();
@@ -45,16 +43,17 @@ QRect inkOf(toolkit::TLabel* label)
 // of an earlier one.
 void expectNoLabelCoversAnother(toolkit::TForm* page, const char* state)
 {
-    const QList<toolkit::TLabel*> labels = page->client()->findChildren<toolkit::TLabel*>(Qt::FindDirectChildrenOnly);
+    const QList<toolkit::LabelWidget*> labels =
+        window(page)->client()->findChildren<toolkit::LabelWidget*>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i < labels.size(); ++i) {
         if (!labels[i]->isVisible()) continue;
         const QRect text = inkOf(labels[i]);
         for (qsizetype j = i + 1; j < labels.size(); ++j)
             if (labels[j]->isVisible())
                 EXPECT_FALSE(labels[j]->geometry().intersects(text))
-                    << qPrintable(page->windowTitle()) << " " << state << ": " << qPrintable(labels[j]->objectName())
+                    << page->Frame().title << " " << state << ": " << qPrintable(labels[j]->objectName())
                     << " covers the text of " << qPrintable(labels[i]->objectName()) << " (" << labels[i]->text().toStdString()
-                    << ") at ratio " << page->devicePixelRatio();
+                    << ") at ratio " << window(page)->devicePixelRatio();
     }
 }
 
@@ -67,7 +66,7 @@ TEST_F(Density, NoLabelCoversTheTextOfAnotherOnAnyPageFreshOrSolved)
         expectNoLabelCoversAnother(page(2), "selection");
         expectNoLabelCoversAnother(form, "fresh");
         for (const exercise::ChoiceGroup& group : form->model().description().groups)
-            click(named<QCheckBox>(form, std::string(group.candidates[group.correct - 1].checkBox).c_str()));
+            click(named<toolkit::TCheckBox>(form, group.candidates[group.correct - 1].checkBox));
         click(form->Button3);
         ASSERT_TRUE(form->model().resultsShown());
         expectNoLabelCoversAnother(form, "solved");
@@ -121,8 +120,10 @@ TEST_F(Density, EveryTaskBoxDrawsEachRowOfItsTextWholeInOneLine)
         for (toolkit::TForm* other : {page(1), page(2), page(3), page(4), page(5)}) other->SetVisible(false);
         form->Show();
         QApplication::processEvents();
-        for (toolkit::TMemo* memo : form->client()->findChildren<toolkit::TMemo*>()) {
-            SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 at ratio %3").arg(form->windowTitle(), memo->objectName()).arg(memo->devicePixelRatio())));
+        for (toolkit::MemoWidget* memo : window(form)->client()->findChildren<toolkit::MemoWidget*>()) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 at ratio %3")
+                                        .arg(window(form)->windowTitle(), memo->objectName())
+                                        .arg(memo->devicePixelRatio())));
             const qreal ratio = memo->devicePixelRatio();
             const QImage shown = memo->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(shown.height(), static_cast<int>(std::lround(memo->viewport()->height() * ratio)));
@@ -155,9 +156,9 @@ TEST_F(Density, ThePageFaceIsTheCondensedOneWhateverTheSystemHas)
         EXPECT_TRUE(QFontDatabase::applicationFontFamilies(0).contains(QStringLiteral("DejaVu Sans Condensed")));
     }
     for (toolkit::TForm* form : {page(2), page(3), page(4), page(5)})
-        for (toolkit::TMemo* memo : form->client()->findChildren<toolkit::TMemo*>())
+        for (toolkit::MemoWidget* memo : window(form)->client()->findChildren<toolkit::MemoWidget*>())
             EXPECT_EQ(QFontInfo(memo->font()).family().toStdString(), "DejaVu Sans Condensed")
-                << qPrintable(form->windowTitle()) << " " << qPrintable(memo->objectName());
+                << form->Frame().title << " " << qPrintable(memo->objectName());
     for (bool bold : {false, true}) {
         const QFont face = toolkit::pageFont(11, bold);
         EXPECT_EQ(QFontInfo(face).family().toStdString(), "DejaVu Sans Condensed");
@@ -172,7 +173,7 @@ TEST_F(Density, AFormulaFrameShowsARenderingForTheScreenCutByTheFrame)
     openExercise(1);
     for (const char* name : {"Image10", "Image12"}) {
         SCOPED_TRACE(name);
-        auto* frame = named<toolkit::TImage>(page(3), name);
+        toolkit::PictureWidget* frame = widget(named<toolkit::TImage>(page(3), name));
         const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture = frame->picture().toImage().convertToFormat(QImage::Format_RGB32);
         const int ratio = static_cast<int>(frame->devicePixelRatio());

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <ostream>
 
-#include "../toolkit/picture_frame.h"
 #include "../exercises/Unit5.h"
 #include "gui_support.h"
 
@@ -14,20 +13,20 @@ using Exercise3Page = ExercisePageTest<3>;
 
 TEST_F(Exercise3Page, OpensFresh)
 {
-    const auto boxes = Form5->findChildren<QCheckBox*>();
+    const auto boxes = window(Form5)->findChildren<QCheckBox*>();
     EXPECT_EQ(boxes.size(), 20);
     for (QCheckBox* box : boxes) EXPECT_FALSE(box->isChecked()) << qPrintable(box->objectName());
     for (const char* label : {"Label15", "Label16", "Label21", "Label22", "Label24", "Label25", "Label27", "Label28",
                               "Label29", "Label30", "Label31"})
         EXPECT_FALSE(shown(label)) << label;
-    EXPECT_TRUE(Form5->Button3->isVisible());
-    EXPECT_EQ(Form5->Label1->text(), QString::fromUtf8("Zadání 3"));
+    EXPECT_TRUE(widget(Form5->Button3)->isVisible());
+    EXPECT_EQ(shownText(Form5->Label1), QString::fromUtf8("Zadání 3"));
     EXPECT_EQ(text("Label31"), QStringLiteral("Label31"));  // no check yet: the design text
 }
 
 TEST_F(Exercise3Page, SolvedShowsTheRepairRateWithTheRegionalSeparator)
 {
-    for (QWidget* box : {Form5->CheckBox5, Form5->CheckBox17, Form5->CheckBox24, Form5->CheckBox29}) click(box);
+    for (const toolkit::TControl* box : {Form5->CheckBox5, Form5->CheckBox17, Form5->CheckBox24, Form5->CheckBox29}) click(box);
     click(Form5->Button3);
     for (const char* label : {"Label15", "Label21", "Label24"}) {
         EXPECT_TRUE(shown(label)) << label;
@@ -42,22 +41,22 @@ TEST_F(Exercise3Page, SolvedShowsTheRepairRateWithTheRegionalSeparator)
     EXPECT_EQ(text("Label30"), QString::fromUtf8("Intenzita obnov  = "));
     EXPECT_TRUE(shown("Label31"));
     EXPECT_EQ(text("Label31"), withSeparator("0.000494 [1/h]"));
-    EXPECT_FALSE(Form5->Button3->isVisible());
+    EXPECT_FALSE(widget(Form5->Button3)->isVisible());
     // The given value and the task text are fixed texts, whatever the locale.
     EXPECT_EQ(text("Label3"), QStringLiteral("0.0001818 [1/h]"));
-    EXPECT_TRUE(Form5->Memo1->toPlainText().contains(QStringLiteral("rovna  0,0001818 [1/h].")));
+    EXPECT_TRUE(widget(Form5->Memo1)->toPlainText().contains(QStringLiteral("rovna  0,0001818 [1/h].")));
 }
 
 TEST_F(Exercise3Page, TheStep2FormulaInStep3IsWrongThereOnly)
 {
-    for (QWidget* box : {Form5->CheckBox5, Form5->CheckBox17, Form5->CheckBox24, Form5->CheckBox26}) click(box);
+    for (const toolkit::TControl* box : {Form5->CheckBox5, Form5->CheckBox17, Form5->CheckBox24, Form5->CheckBox26}) click(box);
     click(Form5->Button3);
     EXPECT_TRUE(shown("Label28"));
     EXPECT_EQ(text("Label28"), QString::fromUtf8("ŠPATNĚ"));
     for (const char* label : {"Label15", "Label21", "Label24"}) EXPECT_TRUE(shown(label)) << label;
     for (const char* label : {"Label16", "Label22", "Label25", "Label27", "Label29", "Label30", "Label31"})
         EXPECT_FALSE(shown(label)) << label;
-    EXPECT_TRUE(Form5->Button3->isVisible());
+    EXPECT_TRUE(widget(Form5->Button3)->isVisible());
 }
 
 // A frame shows its picture at the picture's own size from its top-left
@@ -74,8 +73,9 @@ class Exercise3Pictures : public Exercise3Page, public ::testing::WithParamInter
 TEST_P(Exercise3Pictures, AreCutAtTheFrameAndNeverScaled)
 {
     const ClippedFrame& c = GetParam();
-    auto* frame = named<toolkit::TImage>(Form5, c.frame);
-    ASSERT_NE(frame, nullptr);
+    auto* image = named<toolkit::TImage>(Form5, c.frame);
+    ASSERT_NE(image, nullptr);
+    toolkit::PictureWidget* frame = widget(image);
     ASSERT_EQ(frame->size(), c.frameSize);
     const QImage picture = QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromUtf8(c.picture)))
                                .convertToFormat(QImage::Format_RGB32);

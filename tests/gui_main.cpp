@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "../app/page_set.h"
+#include "../toolkit/qt/qt_access.h"
 #include "test_environment.h"
 
 int main(int argc, char** argv)
@@ -14,6 +14,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
-    app::installCzechTranslation(qt);
+    toolkit::installCzechTranslation(qt);
     return RUN_ALL_TESTS();
 }

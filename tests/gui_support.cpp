@@ -22,14 +22,10 @@ void ProgramTest::SetUp()
     QApplication::processEvents();
 }
 
+// The application object destroys the pages it created, the last first,
+// and clears their instances.
 void destroyProgram(std::unique_ptr<toolkit::TApplication>& application)
 {
-    for (toolkit::TForm** form : {reinterpret_cast<toolkit::TForm**>(&Form1), reinterpret_cast<toolkit::TForm**>(&Form2),
-                                  reinterpret_cast<toolkit::TForm**>(&Form3), reinterpret_cast<toolkit::TForm**>(&Form4),
-                                  reinterpret_cast<toolkit::TForm**>(&Form5)}) {
-        delete *form;
-        *form = nullptr;
-    }
     application.reset();
     toolkit::Application = nullptr;
 }
@@ -55,7 +51,7 @@ std::vector<toolkit::TForm*> ProgramTest::visiblePages() const
 {
     std::vector<toolkit::TForm*> visible;
     for (int n = 1; n <= 5; ++n)
-        if (page(n) && page(n)->isVisible()) visible.push_back(page(n));
+        if (page(n) && page(n)->Visible()) visible.push_back(page(n));
     return visible;
 }
 
@@ -78,6 +74,12 @@ void ProgramTest::click(QWidget* widget)
     QApplication::processEvents();
 }
 
+void ProgramTest::click(const toolkit::TControl* control)
+{
+    ASSERT_NE(control, nullptr);
+    click(widget(control));
+}
+
 void ProgramTest::key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
 {
     ASSERT_NE(widget, nullptr);
@@ -85,13 +87,22 @@ void ProgramTest::key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
     QApplication::processEvents();
 }
 
-QWidget* ProgramTest::focusIn(toolkit::TForm* page) { return page->focusWidget(); }
+void ProgramTest::key(const toolkit::TControl* control, int key, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_NE(control, nullptr);
+    ProgramTest::key(widget(control), key, modifiers);
+}
+
+toolkit::TControl* ProgramTest::focusIn(toolkit::TForm* page)
+{
+    return toolkit::qt::controlOf(window(page)->focusWidget());
+}
 
 void ProgramTest::openExercise(int number)
 {
-    click(named<QWidget>(Form1, "Button2"));
-    click(named<QWidget>(Form2, qPrintable(QStringLiteral("RadioButton%1").arg(number))));
-    click(named<QWidget>(Form2, "Button2"));
+    click(named(Form1, "Button2"));
+    click(named(Form2, "RadioButton" + std::to_string(number)));
+    click(named(Form2, "Button2"));
 }
 
 std::string pictureThenTealMismatch(const QImage& shown, const QImage& picture)

@@ -22,8 +22,12 @@
 #include "../exercises/Unit3.h"
 #include "../exercises/Unit4.h"
 #include "../exercises/Unit5.h"
+#include "../toolkit/qt/qt_access.h"
 
 namespace {
+
+using toolkit::qt::widget;
+using toolkit::qt::window;
 
 constexpr long kEventsPerSeed = 20000;
 
@@ -84,7 +88,7 @@ private:
     toolkit::TForm* visiblePage()
     {
         for (int n = 1; n <= 5; ++n)
-            if (pageNumber(n)->isVisible()) return pageNumber(n);
+            if (pageNumber(n)->Visible()) return pageNumber(n);
         return nullptr;
     }
 
@@ -93,27 +97,29 @@ private:
         toolkit::TForm* page = visiblePage();
         if (!page) return;
         if (last && pick(2) == 0) {  // a close through the frame ends a stream
-            page->close();
+            window(page)->close();
             return;
         }
         if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
-            std::printf("%ld on %s focus %s\n", sent_, qPrintable(page->windowTitle()),
-                        page->focusWidget() ? qPrintable(page->focusWidget()->objectName()) : "-");
+            std::printf("%ld on %s focus %s\n", sent_, std::string(page->Frame().title).c_str(),
+                        window(page)->focusWidget() ? qPrintable(window(page)->focusWidget()->objectName()) : "-");
         const auto controls = page->controlTable();
-        QWidget* focus = page->focusWidget() ? page->focusWidget() : page;
+        toolkit::FormWindow* view = window(page);
+        QWidget* focus = view->focusWidget() ? view->focusWidget() : view;
         switch (pick(8)) {
         case 0:
         case 1:
         case 2: {  // a click on a random control
-            QWidget* target = page->control(controls[pick(static_cast<int>(controls.size()))].name);
+            QWidget* target = widget(page->control(controls[pick(static_cast<int>(controls.size()))].name));
             if (target->isVisible()) QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
             break;
         }
         case 3: {  // a click on a random point of the page
-            const QPoint point(pick(page->client()->width()), pick(page->client()->height()));
-            QWidget* under = page->client()->childAt(point);
-            QWidget* target = under ? under : page->client();
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(page->client(), point));
+            QWidget* client = view->client();
+            const QPoint point(pick(client->width()), pick(client->height()));
+            QWidget* under = client->childAt(point);
+            QWidget* target = under ? under : client;
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(client, point));
             break;
         }
         case 4: QTest::keyClick(focus, pick(2) ? Qt::Key_Tab : Qt::Key_Backtab); break;
@@ -124,7 +130,7 @@ private:
             break;
         case 7:  // a direct choice of exercise on the selection page
             if (page == Form2) {
-                QRadioButton* radios[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3};
+                QRadioButton* radios[] = {widget(Form2->RadioButton1), widget(Form2->RadioButton2), widget(Form2->RadioButton3)};
                 QTest::mouseClick(radios[pick(3)], Qt::LeftButton);
             }
             break;
@@ -139,10 +145,10 @@ private:
     void check()
     {
         int visible = 0;
-        for (int n = 1; n <= 5; ++n) visible += pageNumber(n)->isVisible() ? 1 : 0;
+        for (int n = 1; n <= 5; ++n) visible += pageNumber(n)->Visible() ? 1 : 0;
         if (visible != 1) fail(std::to_string(visible) + " pages visible");
-        const bool anyRadio = Form2->RadioButton1->isChecked() || Form2->RadioButton2->isChecked() ||
-                              Form2->RadioButton3->isChecked();
+        const bool anyRadio = Form2->RadioButton1->Checked() || Form2->RadioButton2->Checked() ||
+                              Form2->RadioButton3->Checked();
         if (radioEverChecked_ && !anyRadio) fail("the radio group went back to none checked");
         radioEverChecked_ = radioEverChecked_ || anyRadio;
         for (TExerciseForm* page : {static_cast<TExerciseForm*>(Form3), static_cast<TExerciseForm*>(Form4),
@@ -153,29 +159,30 @@ private:
     void checkExercisePage(TExerciseForm* page)
     {
         const exercise::PageModel& model = page->model();
-        const std::string name = page->windowTitle().toStdString();
+        const std::string name(page->Frame().title);
         if (!model.invariantsHold()) fail(name + ": model invariants broken");
         const auto& description = model.description();
         for (std::size_t g = 0; g < description.groups.size(); ++g) {
             const exercise::ChoiceGroup& group = description.groups[g];
             const exercise::GroupState& state = model.group(g);
             for (int p = 0; p < exercise::kBoxesPerGroup; ++p) {
-                auto* box = qobject_cast<QCheckBox*>(page->control(group.candidates[p].checkBox));
+                QCheckBox* box = widget(dynamic_cast<toolkit::TCheckBox*>(page->control(group.candidates[p].checkBox)));
                 if (box->isChecked() != (state.checked == p + 1)) fail(name + ": a box differs from the model");
             }
-            const bool right = page->control(group.rightLabel)->isVisibleTo(page);
-            const bool wrong = page->control(group.wrongLabel)->isVisibleTo(page);
+            const bool right = widget(page->control(group.rightLabel))->isVisibleTo(window(page));
+            const bool wrong = widget(page->control(group.wrongLabel))->isVisibleTo(window(page));
             if (right != (state.verdict == exercise::Verdict::Correct) || wrong != (state.verdict == exercise::Verdict::Wrong))
                 fail(name + ": a verdict label differs from the model");
         }
         const bool shown = model.resultsShown();
-        if (page->control(description.resultsHeading)->isVisibleTo(page) != shown) fail(name + ": results heading");
+        if (widget(page->control(description.resultsHeading))->isVisibleTo(window(page)) != shown)
+            fail(name + ": results heading");
         for (std::size_t line = 0; line < description.results.size(); ++line) {
-            auto* value = qobject_cast<toolkit::TLabel*>(page->control(description.results[line].valueLabel));
-            if (value->isVisibleTo(page) != shown) fail(name + ": a value label's visibility");
+            toolkit::LabelWidget* value = widget(dynamic_cast<toolkit::TLabel*>(page->control(description.results[line].valueLabel)));
+            if (value->isVisibleTo(window(page)) != shown) fail(name + ": a value label's visibility");
             if (shown && value->text().toStdString() != model.valueText(line)) fail(name + ": a value text");
         }
-        if (page->Button3->isVisibleTo(page) != model.checkButtonShown()) fail(name + ": the check button");
+        if (widget(page->Button3)->isVisibleTo(window(page)) != model.checkButtonShown()) fail(name + ": the check button");
     }
 
     std::mt19937 random_;

@@ -1,4 +1,5 @@
 // The page set and its navigation, driven through the real pages.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -23,11 +24,11 @@ using Navigation = ProgramTest;
 TEST_F(Navigation, StartsOnTheMainPageWithKonecFocused)
 {
     ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form1});
-    EXPECT_EQ(Form1->frameGeometry().topLeft(), QPoint(175, 144));
-    EXPECT_EQ(Form1->frameGeometry().size(), QSize(696, 480));  // no window manager: outer size is the client size
+    EXPECT_EQ(window(Form1)->frameGeometry().topLeft(), QPoint(175, 144));
+    EXPECT_EQ(window(Form1)->frameGeometry().size(), QSize(696, 480));  // no window manager: outer size is the client size
     EXPECT_EQ(focusIn(Form1), Form1->Button1);
-    EXPECT_EQ(Form1->Button1->text(), QString::fromUtf8("Konec"));
-    for (int n = 2; n <= 5; ++n) EXPECT_FALSE(page(n)->isVisible());
+    EXPECT_EQ(widget(Form1->Button1)->text(), QString::fromUtf8("Konec"));
+    for (int n = 2; n <= 5; ++n) EXPECT_FALSE(page(n)->Visible());
 }
 
 TEST_F(Navigation, PagesOpenAtTheirDesignedPlaces)
@@ -36,8 +37,8 @@ TEST_F(Navigation, PagesOpenAtTheirDesignedPlaces)
         {2, {231, 119, 696, 508}}, {3, {76, 147, 929, 496}}, {4, {75, 151, 927, 465}}, {5, {52, 145, 926, 537}}};
     for (const auto& d : designed) {
         page(d.page)->Show();
-        EXPECT_EQ(page(d.page)->frameGeometry(), d.outer) << "Form" << d.page;
-        EXPECT_EQ(page(d.page)->windowTitle(), QStringLiteral("Form%1").arg(d.page));
+        EXPECT_EQ(window(page(d.page))->frameGeometry(), d.outer) << "Form" << d.page;
+        EXPECT_EQ(window(page(d.page))->windowTitle(), QStringLiteral("Form%1").arg(d.page));
     }
 }
 
@@ -62,7 +63,7 @@ TEST_F(Navigation, EveryButtonHidesItsPageAndShowsTheTarget)
     };
     for (const Step& step : tour) {
         ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{page(step.fromPage)}) << step.button;
-        click(named<QWidget>(page(step.fromPage), step.button));
+        click(named(page(step.fromPage), step.button));
         EXPECT_EQ(visiblePages(), std::vector<toolkit::TForm*>{page(step.toPage)})
             << "after " << step.button << " on Form" << step.fromPage;
     }
@@ -80,11 +81,11 @@ TEST_F(Navigation, TheRadioChoiceSurvivesEveryWayBack)
     openExercise(2);
     ASSERT_EQ(visiblePages(), std::vector<toolkit::TForm*>{Form4});
     click(Form4->Button2);
-    EXPECT_TRUE(Form2->RadioButton2->isChecked());
+    EXPECT_TRUE(Form2->RadioButton2->Checked());
     click(Form2->Button1);
     click(Form1->Button2);
-    EXPECT_TRUE(Form2->RadioButton2->isChecked());
-    EXPECT_FALSE(Form2->RadioButton1->isChecked());
+    EXPECT_TRUE(Form2->RadioButton2->Checked());
+    EXPECT_FALSE(Form2->RadioButton1->Checked());
 }
 
 TEST_F(Navigation, AnExercisePageIsFreshAfterEveryWayBackToIt)
@@ -93,14 +94,14 @@ TEST_F(Navigation, AnExercisePageIsFreshAfterEveryWayBackToIt)
         openExercise(1);
         click(Form3->CheckBox2);
         click(Form3->Button3);  // marked, one group right
-        ASSERT_TRUE(Form3->Label15->isVisible());
-        click(named<QWidget>(Form3, wayBack));
-        if (Form1->isVisible()) click(Form1->Button2);
+        ASSERT_TRUE(widget(Form3->Label15)->isVisible());
+        click(named(Form3, wayBack));
+        if (Form1->Visible()) click(Form1->Button2);
         click(Form2->Button2);
-        EXPECT_FALSE(Form3->CheckBox2->isChecked()) << wayBack;
-        EXPECT_FALSE(Form3->Label15->isVisible()) << wayBack;
-        EXPECT_FALSE(Form3->Label16->isVisible()) << wayBack;
-        EXPECT_TRUE(Form3->Button3->isVisible()) << wayBack;
+        EXPECT_FALSE(Form3->CheckBox2->Checked()) << wayBack;
+        EXPECT_FALSE(widget(Form3->Label15)->isVisible()) << wayBack;
+        EXPECT_FALSE(widget(Form3->Label16)->isVisible()) << wayBack;
+        EXPECT_TRUE(widget(Form3->Button3)->isVisible()) << wayBack;
         click(Form3->Button1);
     }
 }
@@ -109,11 +110,11 @@ TEST_F(Navigation, FocusGoesToTheFirstControlThenBackToTheLastOne)
 {
     click(Form1->Button2);
     EXPECT_EQ(focusIn(Form2), Form2->Button1);  // "Zpět na hlavní stránku" on first show
-    Form2->Memo2->setFocus();
+    Form2->Memo2->SetFocus();
     click(Form2->Button1);  // the click moves the focus to the button itself
     click(Form1->Button2);
     EXPECT_EQ(focusIn(Form2), Form2->Button1);
-    Form2->Memo3->setFocus();
+    Form2->Memo3->SetFocus();
     key(Form2->Memo3, Qt::Key_Tab);  // on to the next control in the tab order
     EXPECT_EQ(focusIn(Form2), Form2->RadioButton1);
     Form1->Show();
@@ -127,12 +128,43 @@ TEST_F(Navigation, FocusGoesToTheFirstControlThenBackToTheLastOne)
 TEST_F(Navigation, AMovedOrResizedPageComesBackAsItWasLeft)
 {
     click(Form1->Button2);
-    Form2->move(10, 20);
-    Form2->resize(400, 300);
+    window(Form2)->move(10, 20);
+    window(Form2)->resize(400, 300);
     click(Form2->Button1);
     click(Form1->Button2);
-    EXPECT_EQ(Form2->pos(), QPoint(10, 20));
-    EXPECT_EQ(Form2->size(), QSize(400, 300));
+    EXPECT_EQ(window(Form2)->pos(), QPoint(10, 20));
+    EXPECT_EQ(window(Form2)->size(), QSize(400, 300));
+}
+
+// A click that comes as no input event (a screen reader's press, a click
+// from code) while the later pages are still waiting finds every page: they
+// are built before its handler runs. The main page is shown by itself here,
+// so that neither its first frame nor the deadline builds them first.
+TEST(WaitingPages, AClickThatIsNoInputFindsEveryPageBuilt)
+{
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } paths[] = {
+        {"a screen reader's press",
+         [] {
+             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget(Form1->Button2));
+             button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+        {"a click from code", [] { Form1->Button2->Click(); }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        auto application = std::make_unique<toolkit::TApplication>();
+        application->Initialize();
+        app::createPages(*application);
+        Form1->Show();
+        ASSERT_TRUE(application->LaterFormsWaiting());
+        path.press();
+        EXPECT_TRUE(QTest::qWaitFor([] { return Form2 && Form2->Visible(); }));
+        EXPECT_FALSE(Form1->Visible());
+        destroyProgram(application);
+    }
 }
 
 // The run loop ends with status 0 whichever way the program is ended.
@@ -147,7 +179,7 @@ protected:
 
 TEST_F(Ending, KonecEndsTheProgram)
 {
-    EXPECT_EQ(runUntil([] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }), 0);
+    EXPECT_EQ(runUntil([] { QTest::mouseClick(widget(Form1->Button1), Qt::LeftButton); }), 0);
     EXPECT_EQ(Form1, nullptr);  // every page destroyed
     EXPECT_EQ(Form5, nullptr);
 }
@@ -160,7 +192,10 @@ TEST_F(Ending, EnterOrSpaceAtStartPressesKonec)
             application->ShowMainForm();
             application->CreateLaterForms();
         }
-        EXPECT_EQ(runUntil([key] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form1->focusWidget(), key); }), 0);
+        EXPECT_EQ(runUntil([key] {
+                      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(Form1)->focusWidget(), key);
+                  }),
+                  0);
         EXPECT_EQ(Form1, nullptr);
     }
 }
@@ -177,7 +212,7 @@ TEST_F(Ending, ClosingAnyPageThroughItsFrameEndsTheProgram)
         EXPECT_EQ(runUntil([target] {
                       Form1->SetVisible(false);
                       target->Show();
-                      target->close();  // what the window manager's close button does
+                      window(target)->close();  // what the window manager's close button does
                   }),
                   0);
         EXPECT_EQ(Form1, nullptr) << "Form" << number;

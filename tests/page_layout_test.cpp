@@ -4,7 +4,6 @@
 #include <QImage>
 #include <string>
 
-#include "../toolkit/picture_frame.h"
 #include "../exercises/exercise_form.h"
 #include "gui_support.h"
 
@@ -19,9 +18,11 @@ TEST_F(PageLayout, EveryBoxStandsJustLeftOfItsCandidateOnItsLine)
         for (const exercise::ChoiceGroup& group : form->model().description().groups) {
             for (const exercise::Candidate& candidate : group.candidates) {
                 const std::string boxName(candidate.checkBox), candidateName(candidate.control);
-                QWidget* box = named<QWidget>(form, boxName.c_str());
-                QWidget* beside = named<QWidget>(form, candidateName.c_str());
-                ASSERT_TRUE(box && beside);
+                toolkit::TControl* boxControl = named(form, boxName);
+                toolkit::TControl* besideControl = named(form, candidateName);
+                ASSERT_TRUE(boxControl && besideControl);
+                QWidget* box = widget(boxControl);
+                QWidget* beside = widget(besideControl);
                 const int gap = beside->x() - box->x();
                 EXPECT_TRUE(gap >= 24 && gap <= 32) << "Form" << n << " " << boxName << " / " << candidateName << ": " << gap;
                 EXPECT_LE(beside->y(), box->y() + 1) << "Form" << n << " " << boxName << " / " << candidateName;
@@ -39,8 +40,9 @@ TEST_F(PageLayout, EveryFrameShowsItsPictureUnscaledFromItsTopLeftCorner)
     for (int n = 1; n <= 5; ++n) {
         for (const toolkit::ControlRow& row : page(n)->controlTable()) {
             if (row.kind != toolkit::Kind::Image) continue;
-            auto* frame = qobject_cast<toolkit::TImage*>(page(n)->control(row.name));
-            ASSERT_NE(frame, nullptr);
+            auto* image = dynamic_cast<toolkit::TImage*>(page(n)->control(row.name));
+            ASSERT_NE(image, nullptr);
+            toolkit::PictureWidget* frame = widget(image);
             const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QImage picture = frame->picture().toImage().convertToFormat(QImage::Format_RGB32);
             ASSERT_FALSE(picture.isNull()) << qPrintable(frame->pictureId());

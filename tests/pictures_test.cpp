@@ -2,7 +2,7 @@
 // depth and colours, also rendered for device pixel ratios 2 and 3, and what
 // narrower frames cut off holds nothing.
 #include "exercise/picture_catalogue.h"
-#include "toolkit/picture_frame.h"
+#include "toolkit/qt/picture_frame.h"
 
 #include <QImage>
 #include <QRect>

@@ -18,8 +18,9 @@ using SmallScreen = ProgramTest;
 QRect controlsInView(toolkit::TForm* page)
 {
     QRect covered;
-    for (QWidget* control : page->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        covered |= QRect(control->mapTo(page->viewport(), QPoint(0, 0)), control->size());
+    toolkit::FormWindow* view = window(page);
+    for (QWidget* control : view->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        covered |= QRect(control->mapTo(view->viewport(), QPoint(0, 0)), control->size());
     return covered;
 }
 
@@ -52,15 +53,15 @@ TEST_F(SmallScreen, ABarAppearsOnlyWhereTheControlsDoNotFit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        toolkit::TForm* form = page(c.page);
-        form->Show();
+        page(c.page)->Show();
+        toolkit::FormWindow* form = window(page(c.page));
         form->resize(c.width, c.height);
         QApplication::processEvents();
         EXPECT_EQ(form->horizontalScrollBar()->isVisible(), c.across);
         EXPECT_EQ(form->verticalScrollBar()->isVisible(), c.down);
         // Where there is no bar, every control is in the view, and no more
         // than 4 px of the margin before them are cut.
-        const QRect controls = controlsInView(form);
+        const QRect controls = controlsInView(page(c.page));
         const QRect view = form->viewport()->rect();
         if (!c.across) {
             EXPECT_GE(controls.left(), 4);
@@ -73,8 +74,8 @@ TEST_F(SmallScreen, ABarAppearsOnlyWhereTheControlsDoNotFit)
         // Asked to show the page's top left corner (as the focus, a wheel or
         // a key may ask), the view keeps them so.
         form->ensureVisible(0, 0, 0, 0);
-        if (!c.across) EXPECT_LE(controlsInView(form).right(), view.right());
-        if (!c.down) EXPECT_LE(controlsInView(form).bottom(), view.bottom());
+        if (!c.across) EXPECT_LE(controlsInView(page(c.page)).right(), view.right());
+        if (!c.down) EXPECT_LE(controlsInView(page(c.page)).bottom(), view.bottom());
     }
 }
 
@@ -88,19 +89,20 @@ TEST_F(SmallScreen, ACorrectCheckLeavesTheViewOnTheResults)
         SCOPED_TRACE("exercise " + std::to_string(n));
         openExercise(n);
         auto* form = static_cast<TExerciseForm*>(page(n + 2));
-        ASSERT_TRUE(form->horizontalScrollBar()->isVisible());
-        const int across = form->horizontalScrollBar()->value(), down = form->verticalScrollBar()->value();
+        toolkit::FormWindow* view = window(form);
+        ASSERT_TRUE(view->horizontalScrollBar()->isVisible());
+        const int across = view->horizontalScrollBar()->value(), down = view->verticalScrollBar()->value();
         for (const exercise::ChoiceGroup& group : form->model().description().groups)
-            click(named<QCheckBox>(form, std::string(group.candidates[group.correct - 1].checkBox).c_str()));
-        form->Button3->setFocus();
+            click(named<toolkit::TCheckBox>(form, group.candidates[group.correct - 1].checkBox));
+        form->Button3->SetFocus();
         click(form->Button3);
         ASSERT_TRUE(form->model().resultsShown());
         EXPECT_EQ(focusIn(form), form->Button2);
-        EXPECT_EQ(form->horizontalScrollBar()->value(), across);
-        EXPECT_EQ(form->verticalScrollBar()->value(), down);
+        EXPECT_EQ(view->horizontalScrollBar()->value(), across);
+        EXPECT_EQ(view->verticalScrollBar()->value(), down);
         for (const char* label : {"Label29", "Label30", "Label31"}) {
-            QWidget* shown = named<QWidget>(form, label);
-            EXPECT_TRUE(form->viewport()->rect().contains(QRect(shown->mapTo(form->viewport(), QPoint(0, 0)), shown->size())))
+            QWidget* shown = widget(named(form, label));
+            EXPECT_TRUE(view->viewport()->rect().contains(QRect(shown->mapTo(view->viewport(), QPoint(0, 0)), shown->size())))
                 << label << " is out of the view";
         }
         click(form->Button2);
@@ -114,14 +116,15 @@ TEST_F(SmallScreen, ResultsOutOfTheViewComeIntoItAfterACorrectCheck)
     openExercise(1);
     auto* form = static_cast<TExerciseForm*>(page(3));
     for (const exercise::ChoiceGroup& group : form->model().description().groups)
-        click(named<QCheckBox>(form, std::string(group.candidates[group.correct - 1].checkBox).c_str()));
-    QScrollBar* across = form->horizontalScrollBar();
+        click(named<toolkit::TCheckBox>(form, group.candidates[group.correct - 1].checkBox));
+    QScrollBar* across = window(form)->horizontalScrollBar();
     across->setValue(across->maximum());
-    ASSERT_GT(form->Label30->x(), 0);
-    ASSERT_LT(form->Label30->x(), across->value());
+    const int left = widget(form->Label30)->x();
+    ASSERT_GT(left, 0);
+    ASSERT_LT(left, across->value());
     click(form->Button3);
     ASSERT_TRUE(form->model().resultsShown());
-    EXPECT_EQ(across->value(), form->Label30->x());
+    EXPECT_EQ(across->value(), left);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !paintSeen_ && Form1 && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == Form1) {
+            static_cast<QWidget*>(watched)->window() == window(Form1)) {
             paintSeen_ = true;
             // Read back once the frame has been flushed, before anything else runs.
             QMetaObject::invokeMethod(this, [this] {
@@ -71,7 +71,7 @@ protected:
 private:
     static QImage mainPageOnScreen()
     {
-        const QRect page = Form1->geometry();
+        const QRect page = window(Form1)->geometry();
         return QGuiApplication::primaryScreen()->grabWindow(0, page.x(), page.y(), page.width(), page.height()).toImage();
     }
     bool paintSeen_ = false;
@@ -139,11 +139,12 @@ TEST_F(Startup, TheFirstFrameIsTheCompleteMainPageAndThePagesFollowInTheirOrder)
     // texts, buttons, logo. Only the focus ring on "Konec" may come a frame
     // later, when the window manager activates the window.
     QImage first = watch->firstFrame;
+    const toolkit::FormWindow* mainWindow = window(Form1);
     QImage settled = QGuiApplication::primaryScreen()
-                         ->grabWindow(0, Form1->x(), Form1->y(), Form1->width(), Form1->height())
+                         ->grabWindow(0, mainWindow->x(), mainWindow->y(), mainWindow->width(), mainWindow->height())
                          .toImage();
     ASSERT_EQ(first.size(), settled.size());
-    const QRect konec = Form1->Button1->geometry().translated(Form1->client()->mapTo(Form1, QPoint()));
+    const QRect konec = widget(Form1->Button1)->geometry().translated(mainWindow->client()->mapTo(mainWindow, QPoint()));
     int differing = 0;
     for (int y = 0; y < first.height(); ++y)
         for (int x = 0; x < first.width(); ++x)
@@ -154,8 +155,9 @@ TEST_F(Startup, TheFirstFrameIsTheCompleteMainPageAndThePagesFollowInTheirOrder)
     // order shows in the order of destruction.
     std::vector<QString> destroyed;
     for (toolkit::TForm* form : std::initializer_list<toolkit::TForm*>{Form1, Form2, Form3, Form4, Form5})
-        QObject::connect(form, &QObject::destroyed, [&destroyed, title = form->windowTitle()] { destroyed.push_back(title); });
-    QMetaObject::invokeMethod(Form1, [] { Form1->Close(); }, Qt::QueuedConnection);
+        QObject::connect(window(form), &QObject::destroyed,
+                         [&destroyed, title = window(form)->windowTitle()] { destroyed.push_back(title); });
+    QMetaObject::invokeMethod(window(Form1), [] { Form1->Close(); }, Qt::QueuedConnection);
     EXPECT_EQ(application->Run(), 0);
     EXPECT_EQ(destroyed, (std::vector<QString>{"Form5", "Form4", "Form3", "Form2", "Form1"}));
 }
@@ -169,7 +171,7 @@ TEST_F(Startup, KeysPressedDuringStartUpAreHandledAfterwardsInOrder)
     bool sent = false;
     // Once the server has them, they reach the program before anything its
     // window's showing causes.
-    start([&sent] { sent = sendKeysTo(Form1->winId(), {"Tab", "space"}); });
+    start([&sent] { sent = sendKeysTo(window(Form1)->winId(), {"Tab", "space"}); });
     ASSERT_TRUE(sent);
     EXPECT_TRUE(watch->presses.empty()) << "a key was handled during the start-up";
     settle();
@@ -178,8 +180,8 @@ TEST_F(Startup, KeysPressedDuringStartUpAreHandledAfterwardsInOrder)
     EXPECT_EQ(watch->presses[0].key, Qt::Key_Tab);
     EXPECT_EQ(watch->presses[1].key, Qt::Key_Space);
     for (const auto& press : watch->presses) EXPECT_TRUE(press.allPages);
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_TRUE(Form2->Visible());
 }
 
 // A window manager that never maps the main page: no frame ever comes, yet
@@ -192,7 +194,7 @@ TEST_F(Startup, AMainPageNeverExposedHoldsNothingBack)
     start();
     EXPECT_TRUE(runUntil(allPagesExist, 10 * toolkit::TApplication::LaterFormsDeadlineMs));
     EXPECT_TRUE(watch->firstFrame.isNull()) << "a frame of a window never mapped";
-    ASSERT_TRUE(sendKeysTo(Form1->winId(), {"Return"}));
+    ASSERT_TRUE(sendKeysTo(window(Form1)->winId(), {"Return"}));
     EXPECT_EQ(application->Run(), 0);
 }
 
@@ -203,6 +205,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
-    app::installCzechTranslation(qt);
+    toolkit::installCzechTranslation(qt);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ TEST_F(Toolkit, ControlsStandWhereTheTableSays)
 {
     for (int n = 1; n <= 5; ++n) {
         for (const toolkit::ControlRow& row : page(n)->controlTable()) {
-            QWidget* control = page(n)->control(row.name);
+            QWidget* control = widget(page(n)->control(row.name));
             EXPECT_EQ(control->pos(), QPoint(row.left, row.top)) << row.name;
             if (row.kind != toolkit::Kind::Label) {
                 EXPECT_EQ(control->size(), QSize(row.width, row.height)) << row.name;
@@ -58,7 +59,7 @@ TEST_F(Toolkit, TabGoesThroughEveryPageInItsTableOrder)
 {
     for (int n = 1; n <= 5; ++n) {
         toolkit::TForm* form = page(n);
-        std::vector<std::pair<int, QWidget*>> order;
+        std::vector<std::pair<int, toolkit::TControl*>> order;
         for (const toolkit::ControlRow& row : form->controlTable())
             if (row.tabOrder != toolkit::kNoTab) order.emplace_back(row.tabOrder, form->control(row.name));
         std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -69,31 +70,32 @@ TEST_F(Toolkit, TabGoesThroughEveryPageInItsTableOrder)
                 return entry.second == Form2->RadioButton2 || entry.second == Form2->RadioButton3;
             });
         }
-        order.front().second->setFocus();
+        order.front().second->SetFocus();
         for (std::size_t step = 1; step <= order.size(); ++step) {
             key(focusIn(form), Qt::Key_Tab);
             ASSERT_EQ(focusIn(form), order[step % order.size()].second)
-                << "Form" << n << " after " << qPrintable(order[step - 1].second->objectName());
+                << "Form" << n << " after " << order[step - 1].second->Name();
         }
     }
 }
 
 TEST_F(Toolkit, ALabelTakesTheSizeOfItsText)
 {
-    toolkit::TLabel* heading = Form3->Label1;
+    toolkit::LabelWidget* heading = widget(Form3->Label1);
     const int advance = heading->fontMetrics().horizontalAdvance(heading->text());
     EXPECT_GE(heading->width(), advance);
     EXPECT_LE(heading->width(), advance + 2);  // the glyphs' bearings, at most
     EXPECT_EQ(heading->height(), heading->fontMetrics().height());
-    auto* value = qobject_cast<toolkit::TLabel*>(Form3->Label31);
-    value->SetCaption(QStringLiteral("19,9340 [hodin]"));
+    Form3->Label31->SetCaption("19,9340 [hodin]");
+    toolkit::LabelWidget* value = widget(Form3->Label31);
+    EXPECT_EQ(value->text(), QStringLiteral("19,9340 [hodin]"));
     EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text()));
     EXPECT_EQ(value->pos(), QPoint(240, 408));
 }
 
 TEST_F(Toolkit, ATabInALabelAdvancesToTheNextTabStop)
 {
-    toolkit::TLabel* number = Form1->Label7;
+    toolkit::LabelWidget* number = widget(Form1->Label7);
     const QFontMetrics metrics = number->fontMetrics();
     const int stop = 8 * metrics.averageCharWidth();
     const int afterCaption = metrics.horizontalAdvance(QString::fromUtf8("Číslo:"));
@@ -118,25 +120,33 @@ TEST_F(Toolkit, ALabelInASystemColourFollowsAPaletteChange)
         {Ink::WindowText, Ink::ButtonText, QPalette::WindowText, QColor(200, 0, 200)},
         {Ink::PageFont, Ink::ButtonText, QPalette::ButtonText, QColor(0, 150, 0)},
     };
-    QWidget window;
-    window.setGeometry(0, 0, 200, 30 * std::size(cases));
-    std::vector<toolkit::TLabel*> labels;
-    for (const auto& probe : cases) {
-        const int top = 30 * static_cast<int>(labels.size());
-        labels.push_back(new toolkit::TLabel(&window, {"Probe", toolkit::Kind::Label, 0, top, 100, 20, "MMMM", {20, true, probe.ink}},
-                                             probe.pageInk));
+    // A page of one label for each case, in the case's page ink.
+    std::vector<toolkit::ControlRow> rows;
+    for (const auto& probe : cases)
+        rows.push_back({"Probe", toolkit::Kind::Label, 0, 0, 100, 20, "MMMM", {20, true, probe.ink}});
+    std::vector<toolkit::FormFrame> frames;
+    for (const auto& probe : cases) frames.push_back({"Probe", 0, 30 * static_cast<int>(frames.size()), 200, 30, probe.pageInk});
+    std::vector<std::unique_ptr<toolkit::TForm>> probes;
+    std::vector<toolkit::LabelWidget*> labels;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        probes.push_back(std::make_unique<toolkit::TForm>(frames[i], std::span(&rows[i], 1)));
+        labels.push_back(widget(named<toolkit::TLabel>(probes.back().get(), "Probe")));
     }
     // The label's pixels of a colour as the screen shows them.
-    auto shown = [&window](toolkit::TLabel* label, const QColor& colour) {
+    auto shown = [](toolkit::LabelWidget* label, const QColor& colour) {
+        QWidget* window = label->window();
+        const QPoint at = label->mapTo(window, QPoint());
         const QImage image =
-            window.screen()->grabWindow(window.winId(), label->x(), label->y(), label->width(), label->height()).toImage();
+            window->screen()->grabWindow(window->winId(), at.x(), at.y(), label->width(), label->height()).toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == colour.rgb();
         return count;
     };
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& probe : probes) {
+        probe->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*probe)));
+    }
     for (std::size_t i = 0; i < labels.size(); ++i)
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(labels[i], before.color(cases[i].role)) > 0; })) << "case " << i;
 
@@ -153,8 +163,8 @@ TEST_F(Toolkit, ALabelInASystemColourFollowsAPaletteChange)
 TEST_F(Toolkit, AMemoTakesEnterAsANewRowAndTabAsAMoveOfTheFocus)
 {
     click(Form1->Button2);
-    QPlainTextEdit* memo = Form2->Memo1;
-    memo->setFocus();
+    QPlainTextEdit* memo = widget(Form2->Memo1);
+    Form2->Memo1->SetFocus();
     memo->moveCursor(QTextCursor::End);
     const int rows = memo->document()->blockCount();
     key(memo, Qt::Key_Return);
@@ -163,13 +173,13 @@ TEST_F(Toolkit, AMemoTakesEnterAsANewRowAndTabAsAMoveOfTheFocus)
     EXPECT_FALSE(memo->toPlainText().contains('\t'));
     EXPECT_EQ(focusIn(Form2), Form2->Button2);
     key(Form2->Button2, Qt::Key_Backtab);
-    EXPECT_EQ(focusIn(Form2), memo);
+    EXPECT_EQ(focusIn(Form2), Form2->Memo1);
 }
 
 TEST_F(Toolkit, AMemoTakesADropOfTextAndIgnoresOneWithoutText)
 {
     click(Form1->Button2);
-    QPlainTextEdit* memo = Form2->Memo2;
+    QPlainTextEdit* memo = widget(Form2->Memo2);
     const QString task = memo->toPlainText();
     const struct {
         const char* name;
@@ -201,9 +211,9 @@ TEST_F(Toolkit, AMemoTakesADropOfTextAndIgnoresOneWithoutText)
 TEST_F(Toolkit, EnterAndSpacePressAFocusedButton)
 {
     for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        Form1->Button2->setFocus();
+        Form1->Button2->SetFocus();
         key(Form1->Button2, press);
-        EXPECT_TRUE(Form2->isVisible()) << press;
+        EXPECT_TRUE(Form2->Visible()) << press;
         click(Form2->Button1);
     }
 }

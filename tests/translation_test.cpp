@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../app/page_set.h"
 #include "../exercises/Unit3.h"
 #include "gui_support.h"
 
@@ -23,7 +22,7 @@ TEST_F(Translation, AMissingTranslationLeavesQtsEnglishWithoutAWord)
     ASSERT_TRUE(empty.isValid());
     messages.clear();
     const QtMessageHandler standard = qInstallMessageHandler(keepMessage);
-    const bool installed = app::installCzechTranslation(*qApp, empty.path());
+    const bool installed = toolkit::installCzechTranslation(*qApp, empty.path());
     qInstallMessageHandler(standard);
     EXPECT_FALSE(installed);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
@@ -31,7 +30,7 @@ TEST_F(Translation, AMissingTranslationLeavesQtsEnglishWithoutAWord)
 
 TEST_F(Translation, AMultiLineBoxOffersItsMenuInCzech)
 {
-    std::unique_ptr<QMenu> menu(Form3->Memo1->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(widget(Form3->Memo1)->createStandardContextMenu());
     ASSERT_NE(menu, nullptr);
     QStringList texts;
     for (const QAction* action : menu->actions())

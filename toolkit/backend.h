@@ -8,8 +8,10 @@
 // - TControl: Visible, SetVisible, SetFocus, Focused, BringToFront, Click;
 //   TCheckBox and TRadioButton: Checked, SetChecked; TMemo: Text;
 // - TForm: Show, Visible, SetVisible, Close, ShowInView;
-// - TApplication: both constructors, the destructor, Initialize,
-//   ShowMainForm, Run, Terminate; regionalDecimalSeparator.
+// - TApplication: Initialize, ShowMainForm, Run (where its loop ends, it
+//   destroys the pages before it returns), Terminate;
+//   regionalDecimalSeparator. Its constructors and destructor are the
+//   face's: they make and drop the application peer.
 //
 // The face itself (toolkit/*.cpp) holds what both share: the table, binding
 // by name, the spoken texts, the order of page creation, the click path.

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/program_icon.h"
+#include "toolkit/qt/program_icon.h"
 #include "program_icon_design.h"
 
 namespace {
@@ -71,7 +71,7 @@ QByteArray ico(const std::vector<int>& sizes)
 QByteArray storedPixels()
 {
     const QImage image =
-        icon_design::draw(app::kStoredIconSize).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        icon_design::draw(toolkit::kStoredIconSize).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     QByteArray bytes;
     for (int y = 0; y < image.height(); ++y)
         bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), 4 * image.width());

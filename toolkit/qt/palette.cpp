@@ -64,6 +64,7 @@ QColor inkColour(Ink ink, Ink pageInk)
     }
     return system.color(QPalette::WindowText);
 }
+
 QFont pageFont(int pixels, bool bold)
 {
     QFont font(chosenFamily());
@@ -71,6 +72,16 @@ QFont pageFont(int pixels, bool bold)
     font.setBold(bold);
     if (const int stretch = pageFaceStretch()) font.setStretch(stretch);
     return font;
+}
+
+QFont closerToFit(const QFont& font, qreal width, const std::function<qreal(const QFont&)>& widest)
+{
+    QFont narrowed = font;
+    for (qreal spacing = 0; widest(narrowed) > width && spacing > -0.5;) {
+        spacing -= 0.05;
+        narrowed.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    return widest(narrowed) <= width ? narrowed : font;
 }
 
 void loadFonts()

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QPalette>
 
-#include "control_table.h"
+#include <functional>
+
+#include "../control_table.h"
 
 namespace toolkit {
 
@@ -15,6 +17,11 @@ QColor inkColour(Ink ink, Ink pageInk);
 // The face that stands in for the page font: a condensed sans serif with
 // every Czech letter, measured closest to the designed label widths.
 QFont pageFont(int pixels = 11, bool bold = false);
+
+// `font` with its letters set closer, a twentieth of a pixel at a time and at
+// most half a pixel, until `widest` of it is at most `width`; `font` itself
+// when even that is not enough.
+QFont closerToFit(const QFont& font, qreal width, const std::function<qreal(const QFont&)>& widest);
 
 // Chooses the stand-in face, once, before any page is built.
 void loadFonts();

@@ -1,7 +1,6 @@
 #include "picture_frame.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -11,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tapplication.h"
+#include "application_peer.h"
 
 namespace toolkit {
 
@@ -20,7 +19,7 @@ namespace {
 // Screen readers see a picture frame as a graphic.
 QAccessibleInterface* accessiblePicture(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(TImage::staticMetaObject.className()) && object->isWidgetType())
+    if (className == QLatin1String(PictureWidget::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
@@ -71,7 +70,7 @@ QHash<QString, QPixmap>& loadedPictures()
 {
     static QPointer<LoadedPictures> loaded;
     if (!loaded)
-        loaded = new LoadedPictures(Application ? static_cast<QObject*>(Application) : QCoreApplication::instance());
+        loaded = new LoadedPictures(applicationObject());
     return loaded->byKey;
 }
 
@@ -86,17 +85,18 @@ QPixmap picturePixmap(const QString& id, qreal devicePixelRatio)
     return *found;
 }
 
-TImage::TImage(QWidget* parent, const ControlRow& row)
-    : QWidget(parent), Spoken(this), id_(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())))
+PictureWidget::PictureWidget(QWidget* parent, TControl& image)
+    : QWidget(parent), ControlPeer(image), id_(qs(image.Row().text))
 {
-    setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    const ControlRow& row = image.Row();
+    setObjectName(qs(row.name));
     setGeometry(row.left, row.top, row.width, row.height);
     setFocusPolicy(Qt::NoFocus);
     static const bool factoryInstalled = (QAccessible::installFactory(accessiblePicture), true);
     (void)factoryInstalled;
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void PictureWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, 0), picture());

@@ -1,15 +1,14 @@
 #pragma once
-// A picture frame, the image control of a page: shows one embedded picture
-// at its own size with its top-left pixel on the frame's top-left pixel.
-// Never scaled to the frame or centred in it; every pixel drawn; where the
+// A picture frame, the widget of a page's image (TImage): shows one
+// embedded picture at its own size with its top-left pixel on the frame's
+// top-left pixel. Never scaled to the frame or centred in it; every pixel drawn; where the
 // frame is larger the page shows, where it is smaller the picture is cut. No
 // border, and clicks do nothing. Screen readers see it as a graphic; the page
 // names it by what its picture shows.
 #include <QPixmap>
 #include <QWidget>
 
-#include "control_table.h"
-#include "spoken.h"
+#include "peers.h"
 
 namespace toolkit {
 
@@ -23,10 +22,11 @@ namespace toolkit {
 // A shared copy (no pixels are copied), so that no later decode can take it away.
 QPixmap picturePixmap(const QString& id, qreal devicePixelRatio = 1.0);
 
-class TImage : public QWidget, public Spoken {
+class PictureWidget : public QWidget, public ControlPeer {
     Q_OBJECT
 public:
-    TImage(QWidget* parent, const ControlRow& row);
+    PictureWidget(QWidget* parent, TControl& image);
+    QWidget* widget() override { return this; }
     QString pictureId() const { return id_; }
     // The picture as drawn on the frame's screen.
     QPixmap picture() const { return picturePixmap(id_, devicePixelRatio()); }

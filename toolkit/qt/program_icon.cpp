@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QResource>
 
-namespace app {
+namespace toolkit {
 
 // Stored rather than drawn at start: stroking the curve with round caps pulls
 // a third of a megabyte of the maths library into memory. Stored as plain
@@ -20,4 +20,4 @@ QIcon programIcon()
     return icon;
 }
 
-}  // namespace app
+}  // namespace toolkit

@@ -5,10 +5,10 @@
 // icon file made from it: tools/program_icon_design.cpp, tools/draw_icons.
 #include <QIcon>
 
-namespace app {
+namespace toolkit {
 
 QIcon programIcon();
 inline constexpr int kStoredIconSize = 64;
 inline constexpr qint64 kStoredIconBytes = 4 * kStoredIconSize * kStoredIconSize;
 
-}  // namespace app
+}  // namespace toolkit

@@ -3,30 +3,30 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "peers.h"
+
 namespace toolkit {
 
 namespace {
 
 bool handedOver = false;
 
+// Only a text that differs goes to Qt: each one set is an event for the
+// screen reader.
+void handOver(ControlPeer& peer)
+{
+    QWidget* widget = peer.widget();
+    const QString name = qs(peer.control().SpokenName());
+    const QString description = qs(peer.control().SpokenDescription());
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+}
+
 }  // namespace
 
-void Spoken::SetSpokenName(const QString& name)
+void spokenTextsChanged(ControlPeer& peer)
 {
-    name_ = name;
-    if (handedOver) widget_->setAccessibleName(name_);
-}
-
-void Spoken::SetSpokenDescription(const QString& description)
-{
-    description_ = description;
-    if (handedOver) widget_->setAccessibleDescription(description_);
-}
-
-void Spoken::Speak()
-{
-    widget_->setAccessibleName(name_);
-    widget_->setAccessibleDescription(description_);
+    if (handedOver) handOver(peer);
 }
 
 bool speaking() { return handedOver; }
@@ -36,7 +36,7 @@ void startSpeaking()
     if (handedOver) return;
     handedOver = true;
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* spoken = dynamic_cast<Spoken*>(widget)) spoken->Speak();
+        if (auto* peer = dynamic_cast<ControlPeer*>(widget)) handOver(*peer);
 }
 
 }  // namespace toolkit

@@ -1,273 +1,102 @@
-#include "tform.h"
-
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
+// The pages on Qt: a FormWindow each, and what every page gets once its
+// controls are made, whatever page it is.
+#include <QPointer>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
+#include <vector>
 
-#include "controls.h"
-#include "palette.h"
-#include "picture_frame.h"
-#include "platform.h"
-#include "tapplication.h"
+#include "../backend.h"
+#include "button_widgets.h"
+#include "form_window.h"
+#include "label_widget.h"
 
 namespace toolkit {
 
+void FormPeerDeleter::operator()(FormPeer* peer) const { delete peer; }
+
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The window manager's frame as last seen on any page; every page has the
-// same frame, so a page shown for the first time can take its outer size
-// from it before it is mapped.
-QMargins& knownFrame()
+// A radio button takes part in the tab order only while it is checked. With
+// none checked yet, the first one stands in, so the keyboard can reach the
+// choice at all (the arrow keys then move within the group and check).
+void keepRadioChoiceReachable(TForm& form)
 {
-    static QMargins frame;
-    return frame;
+    std::vector<std::pair<int, QRadioButton*>> group;
+    for (const auto& control : form.controls())
+        if (control->Row().kind == Kind::RadioButton && control->Row().tabOrder != kNoTab)
+            group.emplace_back(control->Row().tabOrder, static_cast<QRadioButton*>(widgetOf(*control)));
+    if (group.empty()) return;
+    std::stable_sort(group.begin(), group.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<QRadioButton*> radios;
+    for (const auto& entry : group) radios.push_back(entry.second);
+    auto keep = [radios] {
+        const bool anyChecked = std::any_of(radios.begin(), radios.end(), [](QRadioButton* radio) { return radio->isChecked(); });
+        for (QRadioButton* radio : radios) {
+            const bool reachable = radio->isChecked() || (!anyChecked && radio == radios.front());
+            radio->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* radio : radios) QObject::connect(radio, &QRadioButton::toggled, radio, keep);
+    keep();
 }
 
-// Where a page with this designed outer rectangle opens: as designed where
-// it lies wholly in the work area of its screen (the screen without its
-// panels); otherwise moved inside it, and shrunk to it where larger, so
-// that the frame's buttons stay in reach and the scroll bars reach the rest.
-QRect onScreen(const QRect& designed)
+// A caption that runs wider in the stand-in face than its designed box, and
+// so into the next label on its line, gets its letters set a little closer.
+// A letter whose descender reaches down into the label on the row below (the
+// stand-in face is a little taller) stays in front of that label, whose top
+// rows are empty. Done once, as the page is built.
+void keepCaptionsOffTheirNeighbours(TForm& form)
 {
-    QScreen* screen = QGuiApplication::screenAt(designed.center());
-    if (!screen) screen = QGuiApplication::screenAt(designed.topLeft());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return designed;
-    // At a fractional scale (125 %, 150 %) the frame and the client are each
-    // rounded to device pixels, which can put the frame's outer edge up to a
-    // pixel and a half past where it was asked to be: keep that much from the
-    // work area's right and bottom edges.
-    const qreal scale = screen->devicePixelRatio();
-    const int rounding = scale == std::floor(scale) ? 0 : 2;
-    const QRect area = screen->availableGeometry().adjusted(0, 0, -rounding, -rounding);
-    if (area.contains(designed)) return designed;
-    QRect fitted(designed.topLeft(), designed.size().boundedTo(area.size()));
-    fitted.moveTo(std::clamp(fitted.left(), area.left(), area.left() + area.width() - fitted.width()),
-                  std::clamp(fitted.top(), area.top(), area.top() + area.height() - fitted.height()));
-    return fitted;
+    std::vector<std::pair<const ControlRow*, LabelWidget*>> labels;
+    for (const auto& control : form.controls())
+        if (control->Row().kind == Kind::Label)
+            labels.emplace_back(&control->Row(), static_cast<LabelWidget*>(widgetOf(*control)));
+    auto onOneLine = [](const ControlRow& a, const ControlRow& b) { return a.top < b.top + b.height && b.top < a.top + a.height; };
+    for (const auto& [row, label] : labels) {
+        const bool crowded = std::any_of(labels.begin(), labels.end(), [&](const auto& next) {
+            return next.first->left > row->left && next.first->left < row->left + label->width() && onOneLine(*row, *next.first);
+        });
+        if (label->width() > row->width && crowded) label->setLettersCloserToFit(row->width);
+        for (const auto& [belowRow, below] : labels)
+            if (belowRow->top > row->top && belowRow->top < label->geometry().bottom() &&
+                below->geometry().intersects(label->geometry()))
+                below->stackUnder(label);
+    }
 }
-
-// How much of the page's own margin, left of and above its controls, may be
-// cut before a scroll bar is shown: a bar for a pixel or two costs the
-// student fourteen of the view and hides the row of buttons behind it.
-constexpr int kMarginThatGivesWay = 4;
 
 }  // namespace
 
-TForm::TForm(const FormFrame& frame, std::span<const ControlRow> controls) : frame_(frame), table_(controls)
+namespace backend {
+
+std::unique_ptr<FormPeer, FormPeerDeleter> makeFormPeer(TForm& form)
 {
-    setWindowTitle(qs(frame.title));
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);  // only the page's controls take the focus, never the page itself
-    setFont(pageFont());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kTeal);
-    colours.setColor(QPalette::WindowText, inkColour(Ink::PageFont, frame.fontInk));
-    setPalette(colours);
-    setBackgroundRole(QPalette::Window);
-    viewport()->setAutoFillBackground(true);
-    auto* area = new QWidget;
-    area->setAutoFillBackground(true);
-    setWidget(area);
-    build();
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-        connect(bar, &QScrollBar::rangeChanged, this, [this, bar] { keepHiddenBarAtItsEnd(bar); });
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar] { keepHiddenBarAtItsEnd(bar); });
-    }
-    resize(frame.width, frame.height);
+    return std::unique_ptr<FormPeer, FormPeerDeleter>(new FormWindow(form));
 }
 
-void TForm::build()
+void formBuilt(TForm& form)
 {
-    QWidget* area = widget();
-    std::vector<std::pair<int, QWidget*>> tabbed;
-    int right = 0, bottom = 0;
-    int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
-    for (const ControlRow& row : table_) {
-        QWidget* control = nullptr;
-        switch (row.kind) {
-        case Kind::Label: control = new TLabel(area, row, frame_.fontInk); break;
-        case Kind::Button: control = new TButton(area, row); break;
-        case Kind::CheckBox: control = new TCheckBox(area, row); break;
-        case Kind::RadioButton: control = new TRadioButton(area, row); break;
-        case Kind::Memo: control = new TMemo(area, row, frame_.fontInk); break;
-        case Kind::Image: control = new TImage(area, row); break;
-        }
-        if (!controls_.emplace(std::string(row.name), control).second) {
-            std::fprintf(stderr, "page %s: control %.*s is in its table twice\n", qPrintable(windowTitle()),
-                         static_cast<int>(row.name.size()), row.name.data());
-            std::abort();
-        }
-        if (row.tabOrder != kNoTab) tabbed.emplace_back(row.tabOrder, control);
-        else control->setFocusPolicy(Qt::NoFocus);
-        right = std::max({right, row.left + row.width, control->geometry().right() + 1});
-        bottom = std::max({bottom, row.top + row.height, control->geometry().bottom() + 1});
-        left = std::min(left, row.left);
-        top = std::min(top, row.top);
-    }
-    area->resize(right, bottom);
-    leadingMargin_ = table_.empty() ? QPoint() : QPoint(std::max(0, left), std::max(0, top));
-    std::stable_sort(tabbed.begin(), tabbed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabbed.size(); ++i) setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-    if (!tabbed.empty()) firstInTabOrder_ = tabbed.front().second;
+    windowOf(form).controlsMade();
+    keepRadioChoiceReachable(form);
+    keepCaptionsOffTheirNeighbours(form);
 }
 
-QWidget* TForm::control(std::string_view name) const
-{
-    const auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second;
-}
+}  // namespace backend
 
-QWidget* TForm::claim(std::string_view name)
-{
-    QWidget* widget = control(name);
-    const bool twice = std::find(bound_.begin(), bound_.end(), name) != bound_.end();
-    if (!widget || twice) {
-        std::fprintf(stderr, "page %s: control %.*s is %s\n", qPrintable(windowTitle()), static_cast<int>(name.size()),
-                     name.data(), widget ? "bound twice" : "not in its table");
-        std::abort();
-    }
-    bound_.emplace_back(name);
-    return widget;
-}
+void TForm::Show() { windowOf(*this).showPage(); }
 
-void TForm::kindMismatch(std::string_view name)
-{
-    std::fprintf(stderr, "control %.*s is not of the kind its member expects\n", static_cast<int>(name.size()),
-                 name.data());
-    std::abort();
-}
+bool TForm::Visible() const { return windowOf(*this).isVisible(); }
 
-QRect TForm::designedOuter() const { return QRect(frame_.left, frame_.top, frame_.width, frame_.height); }
+void TForm::SetVisible(bool visible) { windowOf(*this).setVisible(visible); }
 
-void TForm::applyDesignedGeometry()
-{
-    outer_ = onScreen(designedOuter());
-    assumedFrame_ = knownFrame();
-    resize(outer_.width() - assumedFrame_.left() - assumedFrame_.right(),
-           outer_.height() - assumedFrame_.top() - assumedFrame_.bottom());
-    move(outer_.topLeft());
-    followScreenChanges();
-}
+void TForm::Close() { windowOf(*this).close(); }
 
-// A screen's work area changes while the program runs (a projector plugged
-// in, a laptop undocked, a panel added): a page still where the program put
-// it opens as at its first show on the new screen; one the student moved
-// or resized stays where it was as long as it fits, and is otherwise moved
-// and shrunk in the least.
-void TForm::followScreenChanges()
+void TForm::ShowInView(std::span<const TControl* const> controls)
 {
-    auto follow = [this](QScreen* screen) {
-        connect(screen, &QScreen::availableGeometryChanged, this, &TForm::keepOnScreen, Qt::QueuedConnection);
-    };
-    for (QScreen* screen : QGuiApplication::screens()) follow(screen);
-    connect(qApp, &QGuiApplication::screenAdded, this, follow);
-    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm::keepOnScreen, Qt::QueuedConnection);
-}
-
-void TForm::keepOnScreen()
-{
-    // Where the page is on the screen, as last seen while it was shown: a
-    // hidden page's own geometry may still hold its frame's place.
-    const QMargins frame = frameSettled_ ? knownFrame() : assumedFrame_;
-    const QRect outer = isVisible() && windowHandle() ? windowHandle()->frameGeometry()
-                        : seenOuter_.isValid()          ? seenOuter_
-                                                        : outer_;
-    const QRect fitted = onScreen(outer == outer_ ? designedOuter() : outer);
-    if (fitted == outer) return;
-    if (outer == outer_) outer_ = fitted;
-    setGeometry(fitted.marginsRemoved(frame));
-    if (!isVisible()) seenOuter_ = fitted;
-}
-
-void TForm::Show()
-{
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        applyDesignedGeometry();
-        if (firstInTabOrder_) firstInTabOrder_->setFocus(Qt::OtherFocusReason);
-    } else if (frameSettled_ && seenOuter_.isValid()) {
-        // Back where it was last seen: a window manager letting a hidden
-        // window go may move it to where its frame was (metacity does), and
-        // the page would then come back higher by its title bar each time.
-        setGeometry(seenOuter_.marginsRemoved(knownFrame()));
-    }
-    show();
-    raise();
-    activateWindow();
-    askAgainIfNotTaken(this);
-}
-
-bool TForm::event(QEvent* event)
-{
-    const bool handled = QScrollArea::event(event);
-    const auto type = event->type();
-    const bool moved = type == QEvent::Move || type == QEvent::Resize;
-    if (frameSettled_ && isVisible() && windowHandle() && moved) seenOuter_ = windowHandle()->frameGeometry();
-    if (!frameSettled_ && shownBefore_ && windowHandle() &&
-        (moved || type == QEvent::WindowActivate || type == QEvent::Show)) {
-        const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull()) {
-            frameSettled_ = true;
-            knownFrame() = frame;
-            if (isVisible()) seenOuter_ = windowHandle()->frameGeometry();
-            // The first page is sized before any frame is known: correct it
-            // once, so that its outer size is the one it opened with.
-            if (frame != assumedFrame_)
-                resize(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
-        }
-    }
-    return handled;
-}
-
-void TForm::resizeEvent(QResizeEvent* event)
-{
-    fitScrollBars();
-    QScrollArea::resizeEvent(event);
-}
-
-// A bar only where the controls do not fit, after the page's margin has
-// given way, and never one that only the other bar's width calls for when
-// the other is not needed itself. (Qt's own rule counts a bar still shown
-// from the last size, and knows no margin.)
-void TForm::fitScrollBars()
-{
-    const int barWidth = verticalScrollBar()->sizeHint().width();
-    const int barHeight = horizontalScrollBar()->sizeHint().height();
-    QSize room = maximumViewportSize();  // less the bars that are on
-    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rwidth() += barWidth;
-    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rheight() += barHeight;
-    const QSize content = widget()->size() - QSize(std::min(kMarginThatGivesWay, leadingMargin_.x()),
-                                                   std::min(kMarginThatGivesWay, leadingMargin_.y()));
-    bool across = content.width() > room.width();
-    bool down = content.height() > room.height();
-    if (down && !across) across = content.width() > room.width() - barWidth;
-    if (across && !down) down = content.height() > room.height() - barHeight;
-    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
-
-// Without its bar a direction has at most the margin to give: the view stands
-// at the end, where the controls end, whatever asks it to move (the focus,
-// a wheel, a key).
-void TForm::keepHiddenBarAtItsEnd(QScrollBar* bar)
-{
-    const Qt::ScrollBarPolicy policy = bar == horizontalScrollBar() ? horizontalScrollBarPolicy() : verticalScrollBarPolicy();
-    if (policy == Qt::ScrollBarAlwaysOff && bar->value() != bar->maximum()) bar->setValue(bar->maximum());
-}
-
-void TForm::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (Application) Application->Terminate();
+    QRect block;
+    for (const TControl* control : controls) block |= widgetOf(*control)->geometry();
+    if (block.isNull()) return;
+    FormWindow& window = windowOf(*this);
+    window.ensureVisible(block.right(), block.bottom(), 0, 0);
+    window.ensureVisible(block.left(), block.top(), 0, 0);
 }
 
 }  // namespace toolkit

@@ -1,0 +1,4 @@
+#include <QtCore>
+#include "../toolkit/controls.h"
+
+qreal engineValue = 0;

@@ -1,0 +1,5 @@
+#pragma once
+#include <QObject>
+#include "qt/peers.h"
+
+inline emscripten::val faceValue();

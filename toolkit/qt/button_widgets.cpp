@@ -1,0 +1,106 @@
+#include "button_widgets.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+namespace {
+
+// Every click reaches the control's handler through the face, which builds
+// the pages still waiting first.
+void handClicksTo(QAbstractButton* button, TControl& control)
+{
+    const ControlRow& row = control.Row();
+    button->setObjectName(qs(row.name));
+    button->setGeometry(row.left, row.top, row.width, row.height);
+    QObject::connect(button, &QAbstractButton::clicked, button, [&control] { control.Clicked(); });
+}
+
+// The keyboard focus must be plain to see on teal, also on boxes that have no
+// caption for the style to underline: a yellow ring around the control, or a
+// dark dotted one inside a button's face.
+void paintFocusRing(QWidget* widget, bool insideButtonFace)
+{
+    if (!widget->hasFocus()) return;
+    QPainter painter(widget);
+    if (insideButtonFace) {
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter.drawRect(widget->rect().adjusted(4, 4, -5, -5));
+    } else {
+        painter.setPen(QPen(QColor(255, 255, 0), 1));
+        painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace
+
+ButtonWidget::ButtonWidget(QWidget* parent, TControl& button)
+    : QPushButton(qs(button.Row().text), parent), ControlPeer(button)
+{
+    handClicksTo(this, button);
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    paintFocusRing(this, true);
+}
+
+CheckBoxWidget::CheckBoxWidget(QWidget* parent, TControl& box) : QCheckBox(parent), ControlPeer(box)
+{
+    handClicksTo(this, box);
+}
+
+void CheckBoxWidget::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    paintFocusRing(this, false);
+}
+
+RadioButtonWidget::RadioButtonWidget(QWidget* parent, TControl& radio) : QRadioButton(parent), ControlPeer(radio)
+{
+    handClicksTo(this, radio);
+    setAutoExclusive(true);
+}
+
+void RadioButtonWidget::uncheck()
+{
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+void RadioButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+    const QList<RadioButtonWidget*> group = parentWidget()->findChildren<RadioButtonWidget*>(Qt::FindDirectChildrenOnly);
+    if (step == 0 || group.size() < 2) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const auto count = group.size();
+    RadioButtonWidget* next = group[(group.indexOf(this) + step + count) % count];
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+}
+
+void RadioButtonWidget::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    paintFocusRing(this, false);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,235 @@
+#include "form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "../tapplication.h"
+#include "palette.h"
+#include "platform.h"
+
+namespace toolkit {
+
+namespace {
+
+// The window manager's frame as last seen on any page; every page has the
+// same frame, so a page shown for the first time can take its outer size
+// from it before it is mapped.
+QMargins& knownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
+// Where a page with this designed outer rectangle opens: as designed where
+// it lies wholly in the work area of its screen (the screen without its
+// panels); otherwise moved inside it, and shrunk to it where larger, so
+// that the frame's buttons stay in reach and the scroll bars reach the rest.
+QRect onScreen(const QRect& designed)
+{
+    QScreen* screen = QGuiApplication::screenAt(designed.center());
+    if (!screen) screen = QGuiApplication::screenAt(designed.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return designed;
+    // At a fractional scale (125 %, 150 %) the frame and the client are each
+    // rounded to device pixels, which can put the frame's outer edge up to a
+    // pixel and a half past where it was asked to be: keep that much from the
+    // work area's right and bottom edges.
+    const qreal scale = screen->devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 2;
+    const QRect area = screen->availableGeometry().adjusted(0, 0, -rounding, -rounding);
+    if (area.contains(designed)) return designed;
+    QRect fitted(designed.topLeft(), designed.size().boundedTo(area.size()));
+    fitted.moveTo(std::clamp(fitted.left(), area.left(), area.left() + area.width() - fitted.width()),
+                  std::clamp(fitted.top(), area.top(), area.top() + area.height() - fitted.height()));
+    return fitted;
+}
+
+// How much of the page's own margin, left of and above its controls, may be
+// cut before a scroll bar is shown: a bar for a pixel or two costs the
+// student fourteen of the view and hides the row of buttons behind it.
+constexpr int kMarginThatGivesWay = 4;
+
+}  // namespace
+
+FormWindow::FormWindow(TForm& form) : form_(form)
+{
+    const FormFrame& frame = form.Frame();
+    setWindowTitle(qs(frame.title));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // only the page's controls take the focus, never the page itself
+    setFont(pageFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kTeal);
+    colours.setColor(QPalette::WindowText, inkColour(Ink::PageFont, frame.fontInk));
+    setPalette(colours);
+    setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(true);
+    auto* area = new QWidget;
+    area->setAutoFillBackground(true);
+    setWidget(area);
+}
+
+void FormWindow::controlsMade()
+{
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    int right = 0, bottom = 0;
+    int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
+    for (const auto& made : form_.controls()) {
+        const ControlRow& row = made->Row();
+        QWidget* control = widgetOf(*made);
+        if (row.tabOrder != kNoTab) tabbed.emplace_back(row.tabOrder, control);
+        else control->setFocusPolicy(Qt::NoFocus);
+        right = std::max({right, row.left + row.width, control->geometry().right() + 1});
+        bottom = std::max({bottom, row.top + row.height, control->geometry().bottom() + 1});
+        left = std::min(left, row.left);
+        top = std::min(top, row.top);
+    }
+    widget()->resize(right, bottom);
+    leadingMargin_ = form_.controls().empty() ? QPoint() : QPoint(std::max(0, left), std::max(0, top));
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabbed.size(); ++i) setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+    if (!tabbed.empty()) firstInTabOrder_ = tabbed.front().second;
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::rangeChanged, this, [this, bar] { keepHiddenBarAtItsEnd(bar); });
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar] { keepHiddenBarAtItsEnd(bar); });
+    }
+    const FormFrame& frame = form_.Frame();
+    resize(frame.width, frame.height);
+}
+
+QRect FormWindow::designedOuter() const
+{
+    const FormFrame& frame = form_.Frame();
+    return QRect(frame.left, frame.top, frame.width, frame.height);
+}
+
+void FormWindow::applyDesignedGeometry()
+{
+    outer_ = onScreen(designedOuter());
+    assumedFrame_ = knownFrame();
+    resize(outer_.width() - assumedFrame_.left() - assumedFrame_.right(),
+           outer_.height() - assumedFrame_.top() - assumedFrame_.bottom());
+    move(outer_.topLeft());
+    followScreenChanges();
+}
+
+// A screen's work area changes while the program runs (a projector plugged
+// in, a laptop undocked, a panel added): a page still where the program put
+// it opens as at its first show on the new screen; one the student moved
+// or resized stays where it was as long as it fits, and is otherwise moved
+// and shrunk in the least.
+void FormWindow::followScreenChanges()
+{
+    auto follow = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &FormWindow::keepOnScreen, Qt::QueuedConnection);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, follow);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &FormWindow::keepOnScreen, Qt::QueuedConnection);
+}
+
+void FormWindow::keepOnScreen()
+{
+    // Where the page is on the screen, as last seen while it was shown: a
+    // hidden page's own geometry may still hold its frame's place.
+    const QMargins frame = frameSettled_ ? knownFrame() : assumedFrame_;
+    const QRect outer = isVisible() && windowHandle() ? windowHandle()->frameGeometry()
+                        : seenOuter_.isValid()          ? seenOuter_
+                                                        : outer_;
+    const QRect fitted = onScreen(outer == outer_ ? designedOuter() : outer);
+    if (fitted == outer) return;
+    if (outer == outer_) outer_ = fitted;
+    setGeometry(fitted.marginsRemoved(frame));
+    if (!isVisible()) seenOuter_ = fitted;
+}
+
+void FormWindow::showPage()
+{
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        applyDesignedGeometry();
+        if (firstInTabOrder_) firstInTabOrder_->setFocus(Qt::OtherFocusReason);
+    } else if (frameSettled_ && seenOuter_.isValid()) {
+        // Back where it was last seen: a window manager letting a hidden
+        // window go may move it to where its frame was (metacity does), and
+        // the page would then come back higher by its title bar each time.
+        setGeometry(seenOuter_.marginsRemoved(knownFrame()));
+    }
+    show();
+    raise();
+    activateWindow();
+    askAgainIfNotTaken(this);
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool handled = QScrollArea::event(event);
+    const auto type = event->type();
+    const bool moved = type == QEvent::Move || type == QEvent::Resize;
+    if (frameSettled_ && isVisible() && windowHandle() && moved) seenOuter_ = windowHandle()->frameGeometry();
+    if (!frameSettled_ && shownBefore_ && windowHandle() &&
+        (moved || type == QEvent::WindowActivate || type == QEvent::Show)) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            frameSettled_ = true;
+            knownFrame() = frame;
+            if (isVisible()) seenOuter_ = windowHandle()->frameGeometry();
+            // The first page is sized before any frame is known: correct it
+            // once, so that its outer size is the one it opened with.
+            if (frame != assumedFrame_)
+                resize(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
+        }
+    }
+    return handled;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    fitScrollBars();
+    QScrollArea::resizeEvent(event);
+}
+
+// A bar only where the controls do not fit, after the page's margin has
+// given way, and never one that only the other bar's width calls for when
+// the other is not needed itself. (Qt's own rule counts a bar still shown
+// from the last size, and knows no margin.)
+void FormWindow::fitScrollBars()
+{
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    QSize room = maximumViewportSize();  // less the bars that are on
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rwidth() += barWidth;
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rheight() += barHeight;
+    const QSize content = widget()->size() - QSize(std::min(kMarginThatGivesWay, leadingMargin_.x()),
+                                                   std::min(kMarginThatGivesWay, leadingMargin_.y()));
+    bool across = content.width() > room.width();
+    bool down = content.height() > room.height();
+    if (down && !across) across = content.width() > room.width() - barWidth;
+    if (across && !down) down = content.height() > room.height() - barHeight;
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+// Without its bar a direction has at most the margin to give: the view stands
+// at the end, where the controls end, whatever asks it to move (the focus,
+// a wheel, a key).
+void FormWindow::keepHiddenBarAtItsEnd(QScrollBar* bar)
+{
+    const Qt::ScrollBarPolicy policy = bar == horizontalScrollBar() ? horizontalScrollBarPolicy() : verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAlwaysOff && bar->value() != bar->maximum()) bar->setValue(bar->maximum());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (Application) Application->Terminate();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,57 @@
+#pragma once
+// The window of a page (TForm): a top-level scroll area at the page's
+// designed outer position and size, teal, with the page font, holding the
+// controls at fixed pixel positions. Scroll bars appear when the window is
+// smaller than the area its controls cover, and only where it is.
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "peers.h"
+
+namespace toolkit {
+
+class FormWindow : public QScrollArea, public FormPeer {
+    Q_OBJECT
+public:
+    explicit FormWindow(TForm& form);
+
+    TForm& form() const { return form_; }
+    // The widget the controls stand on.
+    QWidget* client() const { return widget(); }
+    // Every control is made: the client area takes their size, the tab order
+    // the table's, and the window its designed size.
+    void controlsMade();
+    // Shows the page, brings it to the front and activates it. The designed
+    // geometry (moved and shrunk into a smaller screen's work area) is
+    // applied only before the first show: a page the student moved or
+    // resized comes back as it was left.
+    void showPage();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect designedOuter() const;
+    void applyDesignedGeometry();
+    void followScreenChanges();
+    void keepOnScreen();
+    void fitScrollBars();
+    void keepHiddenBarAtItsEnd(QScrollBar* bar);
+
+    TForm& form_;
+    QWidget* firstInTabOrder_ = nullptr;
+    bool shownBefore_ = false;
+    bool frameSettled_ = false;
+    QMargins assumedFrame_;
+    QRect outer_;  // the outer rectangle the program last gave the page
+    QRect seenOuter_;  // the outer rectangle last seen on the screen
+    QPoint leadingMargin_;  // the empty page left of and above the controls
+};
+
+// The widget of a control.
+inline QWidget* widgetOf(const TControl& control) { return control.peer().widget(); }
+inline FormWindow& windowOf(const TForm& form) { return static_cast<FormWindow&>(form.peer()); }
+
+}  // namespace toolkit
