@@ -133,9 +133,13 @@ for (const { language, separator } of LANGUAGES) {
       for (let n = 0; n < 3; n++) {
         await clickAt(tab, 'Form2', EXERCISES[n].radio);
         await clickAt(tab, 'Form2', 'Button2');
+        // Marked wrong, the check button and the negative verdicts show;
+        // solved, the positive verdicts and the results.
         const page = EXERCISES[n].page;
-        await solve(tab, n);  // every result label shown, at its place
-        problems.push(...placeProblems(page, await rectangles(tab, page)).map((p) => `${page}.${p}`));
+        await clickAt(tab, page, 'Button3');
+        problems.push(...placeProblems(page, await rectangles(tab, page)).map((p) => `${page} marked: ${p}`));
+        await solve(tab, n);
+        problems.push(...placeProblems(page, await rectangles(tab, page)).map((p) => `${page} solved: ${p}`));
         await clickAt(tab, page, 'Button2');
       }
       assert.deepEqual(problems, [], 'controls away from their designed places');

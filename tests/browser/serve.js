@@ -2,9 +2,10 @@
 // A plain static web server on 127.0.0.1, on a port the system picks, for
 // the browser run and the web benchmark. `roots` maps the first part of a
 // path to a folder: { site: 'build-web/site' } serves /site/index.html.
-// With `gzip`, every answer is sent compressed with gzip -9. It counts the
-// bytes it sends per root (`sent`), and `stop` ends it for good: every
-// connection is cut and the port refuses new ones.
+// With `gzip`, every answer is sent compressed with gzip -9. It logs every
+// answer (`log`: root, path, who asked as the browser's Sec-Fetch-Dest
+// says, bytes sent), and `stop` ends it for good: every connection is cut
+// and the port refuses new ones.
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -17,7 +18,7 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
 const gzip9 = (bytes) => zlib.gzipSync(bytes, { level: 9 });
 
 function serve(roots, { gzip = false } = {}) {
-  const sent = new Map();
+  const log = [];
   const sockets = new Set();
   const server = http.createServer((request, response) => {
     const [, root, ...rest] = decodeURIComponent(new URL(request.url, 'http://x').pathname).split('/');
@@ -28,7 +29,7 @@ function serve(roots, { gzip = false } = {}) {
       return;
     }
     const body = gzip ? gzip9(fs.readFileSync(file)) : fs.readFileSync(file);
-    sent.set(root, (sent.get(root) || 0) + body.length);
+    log.push({ root, path: rest.join('/'), dest: request.headers['sec-fetch-dest'] || '', bytes: body.length });
     response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
       ...(gzip ? { 'Content-Encoding': 'gzip' } : {}), 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
     response.end(body);
@@ -39,7 +40,7 @@ function serve(roots, { gzip = false } = {}) {
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     base: `http://127.0.0.1:${server.address().port}`,
-    sent,
+    log,
     stop: () => new Promise((done) => {
       for (const socket of sockets) socket.destroy();
       server.close(done);
