@@ -140,7 +140,7 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
         problems.set(key, [...(problems.get(key) || []), stateName(state)]);
       }
     }
-    assert.deepEqual([...problems].map(([what, states]) => `${what}, ${states.join(', ')}`), [], 'axe-core violations');
+    lib.assertNone([...problems].map(([what, states]) => `${what}, ${states.join(', ')}`), 'axe-core violations');
   });
 
   it('draws the keyboard focus on every kind of control that takes it', async () => {
@@ -160,7 +160,7 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
       const after = await tab.screenshot({ clip });
       if (before.equals(after)) problems.push(`${page}.${control} looks the same focused and not`);
     }
-    assert.deepEqual(problems, [], 'focus not seen');
+    lib.assertNone(problems, 'focus not seen');
   });
 
   if (BROWSER === 'chromium') {
@@ -176,7 +176,7 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
         problems.push(...treeProblems(page, pageState(page, name, separator), tree).map((p) => `${stateName(state)}: ${p}`));
       }
       await cdp.detach();
-      assert.deepEqual(problems, [], 'the accessibility tree differs from the desktop\'s');
+      lib.assertNone(problems, 'the accessibility tree differs from the desktop\'s');
     });
   }
 });

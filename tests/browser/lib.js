@@ -132,6 +132,11 @@ async function readPage(tab, page) {
   }, page);
 }
 
+// Fails with every line of `problems` (none expected), in full.
+function assertNone(problems, what) {
+  if (problems.length) assert.fail(`${what}:\n  ${problems.join('\n  ')}`);
+}
+
 // The page is as the desktop page is in `expected` (a state of the tables):
 // the same controls shown and hidden, the same captions, the same boxes
 // ticked.
@@ -148,7 +153,7 @@ function assertLikeState(seen, expected, why) {
       differences.push(`${name}: reads ${JSON.stringify(got.caption)}, expected ${JSON.stringify(want.caption)}`);
     if ('checked' in want && got.checked !== want.checked) differences.push(`${name}: ${got.checked ? 'ticked' : 'not ticked'}, expected ${want.checked ? 'ticked' : 'not ticked'}`);
   }
-  assert.deepEqual(differences, [], `${why}: the page differs from the desktop's (${expected.state})`);
+  assertNone(differences, `${why}: the page differs from the desktop's (${expected.state})`);
 }
 
 // The top-left corner of a page's control area in the viewport, in CSS px.
@@ -261,7 +266,7 @@ async function focused(tab) {
 }
 
 module.exports = {
-  settings, tables, PAGES, pageTable, row, pageState, tabOrder, launch, fileUrl, selector, element, visiblePages,
+  settings, tables, PAGES, assertNone, pageTable, row, pageState, tabOrder, launch, fileUrl, selector, element, visiblePages,
   assertOnlyPage, readPage, assertLikeState, pageOrigin, designedCentre, clickAt, tapAt, EXERCISES, correctBoxes,
   wayToExercise, clicks, solve, reach, STATES, openProgram, waitForOnlyPage, screenshots, focused, START_DEADLINE_MS,
 };

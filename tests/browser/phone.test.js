@@ -72,7 +72,7 @@ for (const device of DEVICES) {
           await look(EXERCISES[n].page);
           await tapAt(tab, EXERCISES[n].page, 'Button2');
         }
-        assert.deepEqual(problems, [], 'pages not wholly in view');
+        lib.assertNone(problems, 'pages not wholly in view');
       });
 
       if (device.name === 'phone' && orientation.name === 'portrait') {

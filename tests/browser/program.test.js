@@ -142,7 +142,7 @@ for (const { language, separator } of LANGUAGES) {
         problems.push(...placeProblems(page, await rectangles(tab, page)).map((p) => `${page} solved: ${p}`));
         await clickAt(tab, page, 'Button2');
       }
-      assert.deepEqual(problems, [], 'controls away from their designed places');
+      lib.assertNone(problems, 'controls away from their designed places');
     });
 
     it('moves between pages as the navigation table says', async () => {
