@@ -40,8 +40,7 @@ function pageState(page, name, separator = null) {
   assert.ok(found, `page ${page} has no state ${name} ${separator ?? ''} in the tables`);
   return found;
 }
-// The controls a student reaches with Tab in the designed order, radio
-// buttons left out (the group is one stop, placed by the browser).
+// The rows of a page that take part in its tab order, in that order.
 function tabOrder(page) {
   return pageTable(page).rows.filter((r) => r.tabOrder !== null).sort((a, b) => a.tabOrder - b.tabOrder);
 }
