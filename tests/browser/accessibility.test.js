@@ -150,6 +150,9 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
     const problems = [];
     for (const [page, state, control] of cases) {
       await lib.reach(tab, url, page, state);
+      // The caret is hidden, so that only the focus's own drawing can
+      // tell the two pictures apart.
+      await tab.addStyleTag({ content: '* { caret-color: transparent !important; }' });
       const r = row(page, control);
       const origin = await lib.pageOrigin(tab, page);
       const clip = { x: origin.x + r.left - 3, y: origin.y + r.top - 3, width: r.width + 6, height: r.height + 6 };
