@@ -7,10 +7,11 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const lib = require('./lib.js');
-const { row, pageState, tabOrder, clickAt, readPage, assertLikeState, assertOnlyPage, focused, EXERCISES } = lib;
+const { row, pageState, tabOrder, clickAt, clicks, solve, readPage, assertLikeState, assertOnlyPage, focused, EXERCISES } = lib;
+const TO_EXERCISE = lib.wayToExercise;
 
 const BROWSER = process.env.BROWSER;
-assert.ok(lib.launch && ['chromium', 'firefox'].includes(BROWSER), 'BROWSER must be chromium or firefox');
+assert.ok(['chromium', 'firefox'].includes(BROWSER), 'BROWSER must be chromium or firefox');
 const url = lib.fileUrl(path.join(lib.settings.web, 'opravitelnost.html'));
 
 // The separator the page-tables states were solved under, by language.
@@ -21,8 +22,6 @@ const LANGUAGES = [
 
 // Which control leaves which page for which page (the navigation table),
 // and how to reach the page it sits on from the main page.
-const TO_EXERCISE = lib.wayToExercise;
-const { clicks, solve } = lib;
 const NAVIGATION = [
   { from: 'Form1', button: 'Button2', to: 'Form2', way: [] },
   { from: 'Form2', button: 'Button1', to: 'Form1', way: [['Form1', 'Button2']] },
