@@ -120,8 +120,7 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
   let browser, tab, shot;
   before(async () => {
     browser = await lib.launch(BROWSER, 'cs');
-    tab = await browser.newPage();
-    await tab.setViewport({ width: 1280, height: 800 });
+    tab = await lib.newTab(browser);
     shot = lib.screenshots(`${BROWSER}-accessibility`);
   });
   after(async () => browser?.close());

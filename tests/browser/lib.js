@@ -80,13 +80,26 @@ async function launch(browser, language) {
         ...(asRoot ? ['--no-sandbox'] : [])],
     });
   }
+  // The window's own size, not an emulated viewport: Debian 12's
+  // firefox-esr 140 lacks the orientation override puppeteer-core sends
+  // with a viewport.
   return puppeteer.launch({
     browser: 'firefox',
     protocol: 'webDriverBiDi',
     executablePath,
     headless: true,
+    defaultViewport: null,
+    args: [`--width=${WINDOW.width}`, `--height=${WINDOW.height}`],
     extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
   });
+}
+
+// A tab of a desktop browser window, large enough for every page.
+const WINDOW = { width: 1280, height: 800 };
+async function newTab(browser) {
+  const tab = await browser.newPage();
+  if (browser.protocol !== 'webDriverBiDi') await tab.setViewport(WINDOW);
+  return tab;
 }
 
 function fileUrl(file) {
@@ -265,7 +278,7 @@ async function focused(tab) {
 }
 
 module.exports = {
-  settings, tables, PAGES, assertNone, pageTable, row, pageState, tabOrder, launch, fileUrl, selector, element, visiblePages,
+  settings, tables, PAGES, assertNone, newTab, pageTable, row, pageState, tabOrder, launch, fileUrl, selector, element, visiblePages,
   assertOnlyPage, readPage, assertLikeState, pageOrigin, designedCentre, clickAt, tapAt, EXERCISES, correctBoxes,
   wayToExercise, clicks, solve, reach, STATES, openProgram, waitForOnlyPage, screenshots, focused, START_DEADLINE_MS,
 };

@@ -44,8 +44,7 @@ describe(`${BROWSER}, the site over http, then offline`, () => {
   });
 
   it('installs its service worker, and starts and starts again with the server gone', async () => {
-    const tab = await browser.newPage();
-    await tab.setViewport({ width: 1280, height: 800 });
+    const tab = await lib.newTab(browser);
     await lib.openProgram(tab, `${server.base}/site/`);
     await waitForServiceWorker(tab);
     if (BROWSER === 'chromium') {
@@ -59,8 +58,7 @@ describe(`${BROWSER}, the site over http, then offline`, () => {
     await server.stop();
     await lib.openProgram(tab, `${server.base}/site/`);
     await shot(tab, 'reloaded-offline');
-    const second = await browser.newPage();
-    await second.setViewport({ width: 1280, height: 800 });
+    const second = await lib.newTab(browser);
     await lib.openProgram(second, `${server.base}/site/`);
     await second.close();
 

@@ -109,8 +109,7 @@ for (const { language, separator } of LANGUAGES) {
     let browser, tab, shot;
     before(async () => {
       browser = await lib.launch(BROWSER, language);
-      tab = await browser.newPage();
-      await tab.setViewport({ width: 1280, height: 800 });
+      tab = await lib.newTab(browser);
       shot = lib.screenshots(`${BROWSER}-${language}`);
     });
     after(async () => browser?.close());
