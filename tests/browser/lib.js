@@ -64,6 +64,10 @@ const BROWSERS = {
 };
 const asRoot = process.getuid?.() === 0;
 
+// A command the browser has not answered within this long has hung: the
+// run fails then, rather than waiting for CTest's own limit.
+const PROTOCOL_TIMEOUT_MS = 60000;
+
 // `language` is the browser's one language ("cs", "en-US").
 async function launch(browser, language) {
   const executablePath = BROWSERS[browser]();
@@ -73,6 +77,7 @@ async function launch(browser, language) {
       browser: 'chrome',
       executablePath,
       headless: true,
+      protocolTimeout: PROTOCOL_TIMEOUT_MS,
       // A fresh profile that calls nowhere; the sandbox is off only where
       // chromium refuses to start without it being off (as root).
       args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -88,6 +93,7 @@ async function launch(browser, language) {
     protocol: 'webDriverBiDi',
     executablePath,
     headless: true,
+    protocolTimeout: PROTOCOL_TIMEOUT_MS,
     defaultViewport: null,
     args: [`--width=${WINDOW.width}`, `--height=${WINDOW.height}`],
     extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
