@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <string>
 
 #include "../app/Unit1.h"
@@ -144,6 +145,35 @@ TEST_F(Accessibility, TheRadioChoiceIsReachableByKeysBeforeAnyIsChecked)
     key(Form2->RadioButton2, Qt::Key_Tab);
     EXPECT_NE(focusIn(Form2), Form2->RadioButton3);
     EXPECT_NE(focusIn(Form2), Form2->RadioButton1);
+}
+
+// A screen reader's own actions are a student's clicks: its press of a
+// button and its toggle of a radio button or check box run the control's
+// handler (the group rule among them), so an exercise is solved by them alone.
+TEST_F(Accessibility, AnExerciseIsSolvedByTheScreenReadersActionsAlone)
+{
+    auto act = [](const toolkit::TControl* control, const QString& action) {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget(control));
+        ASSERT_TRUE(a11y->actionInterface()->actionNames().contains(action)) << control->Name();
+        a11y->actionInterface()->doAction(action);
+    };
+    const QString press = QAccessibleActionInterface::pressAction(), toggle = QAccessibleActionInterface::toggleAction();
+    act(Form1->Button2, press);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->Visible(); }));
+    act(Form2->RadioButton1, toggle);
+    EXPECT_TRUE(Form2->RadioButton1->Checked());
+    act(Form2->Button2, press);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form3->Visible(); }));
+    act(Form3->CheckBox1, toggle);
+    act(Form3->CheckBox2, toggle);  // the same group: the first box is cleared
+    EXPECT_FALSE(Form3->CheckBox1->Checked());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget(Form3->CheckBox1))->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget(Form3->CheckBox2))->state().checked);
+    for (const toolkit::TCheckBox* box : {Form3->CheckBox10, Form3->CheckBox19, Form3->CheckBox22}) act(box, toggle);
+    act(Form3->Button3, press);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !widget(Form3->Button3)->isVisible(); }));
+    EXPECT_TRUE(static_cast<TExerciseForm*>(Form3)->model().resultsShown());
+    EXPECT_EQ(shownText(Form3->Label31), withSeparator("0.0502 [1/hodina]"));
 }
 
 TEST_F(Accessibility, AnExerciseIsSolvedByKeysAloneAndTheOutcomeComesToTheFocus)

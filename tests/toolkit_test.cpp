@@ -218,6 +218,48 @@ TEST_F(Toolkit, EnterAndSpacePressAFocusedButton)
     }
 }
 
+// Code sets a box's or a radio button's state without running its handler,
+// either way (a checked radio button too can be cleared by code, though no
+// click clears it); Click() presses it as a student does, handler and all.
+TEST_F(Toolkit, SetCheckedRunsNoHandlerAndClickRunsIt)
+{
+    using toolkit::Kind;
+    static constexpr toolkit::ControlRow rows[] = {
+        {"Box", Kind::CheckBox, 8, 8, 17, 17, ""},
+        {"Radio", Kind::RadioButton, 8, 32, 17, 17, ""},
+        {"Other", Kind::RadioButton, 8, 56, 17, 17, ""},
+    };
+    toolkit::TForm probe({"Probe", 0, 0, 100, 100, toolkit::Ink::WindowText}, rows);
+    auto* box = named<toolkit::TCheckBox>(&probe, "Box");
+    auto* radio = named<toolkit::TRadioButton>(&probe, "Radio");
+    const struct {
+        toolkit::TControl* control;
+        std::function<bool()> checked;
+        std::function<void(bool)> set;
+    } cases[] = {
+        {box, [box] { return box->Checked(); }, [box](bool on) { box->SetChecked(on); }},
+        {radio, [radio] { return radio->Checked(); }, [radio](bool on) { radio->SetChecked(on); }},
+    };
+    int clicks = 0;
+    for (const char* name : {"Box", "Radio", "Other"}) probe.control(name)->SetOnClick([&clicks] { ++clicks; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->Name());
+        clicks = 0;
+        c.set(true);
+        EXPECT_TRUE(c.checked());
+        c.set(false);
+        EXPECT_FALSE(c.checked());
+        EXPECT_EQ(clicks, 0);
+        c.control->Click();
+        EXPECT_TRUE(c.checked());
+        EXPECT_EQ(clicks, 1);
+    }
+    // The radio buttons stay exclusive after a clearing by code.
+    named<toolkit::TRadioButton>(&probe, "Other")->Click();
+    EXPECT_FALSE(radio->Checked());
+    EXPECT_TRUE(named<toolkit::TRadioButton>(&probe, "Other")->Checked());
+}
+
 TEST(RegionalSettings, TheSeparatorFollowsLcAllThenLcNumericThenLang)
 {
     const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG")};

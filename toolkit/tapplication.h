@@ -65,8 +65,9 @@ public:
     static constexpr int LaterFormsDeadlineMs = 1000;
 
     // Shows the main window and handles events until the program is told to
-    // end; returns the exit status. (In the browser the page's own loop goes
-    // on, and Run returns at once.)
+    // end; returns the exit status. (In the browser Run hands the thread to
+    // the browser's own loop at once and never returns: the objects on
+    // main's stack, this one included, live on.)
     int Run();
     void Terminate();
     // True once Terminate has been called, until the next Run.

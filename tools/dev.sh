@@ -15,7 +15,8 @@ test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace open
 chromium firefox-esr nodejs npm"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
-web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra"
+web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra \
+googletest"
 
 case "$what" in
   run) wanted="$build_packages" ;;
@@ -97,6 +98,7 @@ case "$what" in
     # file; build-web/site/ the same page for a web server, with its
     # manifest and service worker; the ZIP beside it holds the folder.
     build_web
+    (cd build-web && ctest --output-on-failure)
     ls -l build-web/opravitelnost.html build-web/*.zip build-web/site
     ;;
 esac

@@ -90,6 +90,17 @@ class Fixture(unittest.TestCase):
         self.desk.click_control("Form1", *KONEC)
         self.assertEqual(self.session.program.wait(30), 0, self.session.program.errors())
 
+    def visit_every_page(self):
+        """Yields each page as it is first shown, by clicks a student can make."""
+        s = self.session
+        yield "Form1"
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        yield "Form2"
+        for radio, page in enumerate(EXERCISE_OF_RADIO):
+            self.assertEqual(s.open_exercise(radio), [page])
+            yield page
+            self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
+
 
 class TaskBoxes(Fixture):
     def each_task_box(self):
@@ -194,17 +205,6 @@ class PlainUse(Fixture):
 
 
 class Geometry(Fixture):
-    def visit_every_page(self):
-        """Yields each page as it is first shown, by clicks a student can make."""
-        s = self.session
-        yield "Form1"
-        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
-        yield "Form2"
-        for radio, page in enumerate(EXERCISE_OF_RADIO):
-            self.assertEqual(s.open_exercise(radio), [page])
-            yield page
-            self.assertEqual(s.press(page, EXERCISES[page][2]), ["Form2"])
-
     def test_every_page_opens_at_its_designed_place_and_size(self):
         for page in self.visit_every_page():
             self.assertEqual(self.desk.outer_rect(page), DESIGNED[page], page)
@@ -236,6 +236,34 @@ class SmallScreen(Geometry):
             self.assertEqual(self.desk.outer_rect(page), (left, top, width, height), page)
 
     test_a_moved_page_comes_back_where_it_was_left = None
+
+
+class WindowIcon(Fixture):
+    """Every page carries the program's icon, the 64 x 64 pixels the program
+    holds (premultiplied RGBA), for the window manager and the task bar."""
+
+    def test_every_page_carries_the_programs_icon(self):
+        here = os.path.dirname(os.path.abspath(__file__))
+        with open(os.path.join(here, "..", "..", "app", "opravitelnost-64.rgba"), "rb") as stored:
+            rgba = stored.read()
+        icon = self.desk.x.intern_atom("_NET_WM_ICON")
+        for page in self.visit_every_page():
+            window = self.desk.pages()[page]
+            prop = window.get_full_property(icon, X.AnyPropertyType)
+            self.assertIsNotNone(prop, f"{page} has no icon")
+            values, images = list(prop.value), {}
+            while len(values) >= 2:
+                width, height = values[0], values[1]
+                images[(width, height)] = values[2:2 + width * height]
+                values = values[2 + width * height:]
+            self.assertTrue((64, 64) in images, f"{page}: icon sizes {sorted(images)}")
+            # ARGB, not premultiplied: the opaque pixels are the stored ones,
+            # and every pixel has its stored opacity.
+            for k, pixel in enumerate(images[(64, 64)]):
+                r, g, b, a = rgba[4 * k:4 * k + 4]
+                self.assertEqual(pixel >> 24, a, f"{page}: opacity of pixel {k}")
+                if a == 255:
+                    self.assertEqual(pixel & 0xFFFFFF, r << 16 | g << 8 | b, f"{page}: colour of pixel {k}")
 
 
 class PlayedWindowManager(unittest.TestCase):
@@ -477,6 +505,6 @@ if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
     which = sys.argv[2] if len(sys.argv) > 2 else "cases"
     names = ["RandomStream"] if which == "stream" else ["TaskBoxes", "QueuedClicks", "PlainUse", "Geometry",
-                                                         "SmallScreen", "HiddenPagesStayHidden", "NeverMapped",
+                                                         "SmallScreen", "WindowIcon", "HiddenPagesStayHidden", "NeverMapped",
                                                          "LostMapRequest", "StartUpMessage"]
     unittest.main(argv=[sys.argv[0], "-v", *names])

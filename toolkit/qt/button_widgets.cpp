@@ -1,5 +1,6 @@
 #include "button_widgets.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -7,10 +8,52 @@ namespace toolkit {
 
 namespace {
 
+// Screen readers see a check box or radio button as Qt's own, but their
+// toggle is a click, as a student's: it runs the control's handler (Qt's own
+// toggle changes the state and runs none).
+class AccessibleToggle : public QAccessibleWidget {
+public:
+    AccessibleToggle(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled()) names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action != toggleAction()) QAccessibleWidget::doAction(action);
+        else if (widget()->isEnabled()) button()->click();
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* accessibleToggle(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(CheckBoxWidget::staticMetaObject.className()))
+        return new AccessibleToggle(static_cast<QAbstractButton*>(object), QAccessible::CheckBox);
+    if (className == QLatin1String(RadioButtonWidget::staticMetaObject.className()))
+        return new AccessibleToggle(static_cast<QAbstractButton*>(object), QAccessible::RadioButton);
+    return nullptr;
+}
+
 // Every click reaches the control's handler through the face, which builds
 // the pages still waiting first.
 void handClicksTo(QAbstractButton* button, TControl& control)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleToggle), true);
+    (void)factoryInstalled;
     const ControlRow& row = control.Row();
     button->setObjectName(qs(row.name));
     button->setGeometry(row.left, row.top, row.width, row.height);

@@ -1,7 +1,7 @@
 // The pages on Qt: a FormWindow each, and what every page gets once its
 // controls are made, whatever page it is.
-#include <QPointer>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "../backend.h"

@@ -59,10 +59,6 @@ mergeInto(LibraryManager.library, {
         const c = web.controlOf(event.target);
         if (c && web.pressable(c)) _web_clicked(c.number);
       }, false);
-      on(document, 'focusin', (event) => {
-        const c = web.controlOf(event.target);
-        if (c) web.pages[c.page].last = c;
-      }, false);
       // A task box shows whole rows: wherever the browser scrolls it (a
       // drag past its edge, a search), it stops at a row's top.
       on(document, 'scroll', (event) => {
@@ -77,13 +73,32 @@ mergeInto(LibraryManager.library, {
         const shown = web.pages.filter((p) => p && !p.element.hidden).pop();
         if (shown) web.fitViewport(shown);
       }, false);
-      // Enter presses a focused button once per key press, however long it
-      // is held (the browser's own press repeats with the key, and takes
-      // modifiers too). It stays for the end text's button.
+      // Enter and the space bar press a focused button once per key press,
+      // however long the key is held, and only without modifiers: Enter as
+      // it goes down, the space bar as it comes up on the button it went
+      // down on. The browsers' own presses differ (Enter repeats with the
+      // key and takes modifiers; a held space bar presses once in one
+      // browser and not at all in another). This stays for the end text's
+      // button.
+      let spaceDownOn = null;
+      const plain = (event) => !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
       document.addEventListener('keydown', (event) => {
-        if (event.key !== 'Enter' || !(event.target instanceof HTMLButtonElement)) return;
+        if (!(event.target instanceof HTMLButtonElement)) return;
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          if (!event.repeat && plain(event)) event.target.click();
+        } else if (event.key === ' ') {
+          event.preventDefault();
+          if (!event.repeat) spaceDownOn = plain(event) ? event.target : null;
+        }
+      });
+      document.addEventListener('keyup', (event) => {
+        if (event.key !== ' ') return;
+        const pressed = spaceDownOn;
+        spaceDownOn = null;
+        if (!(event.target instanceof HTMLButtonElement)) return;
         event.preventDefault();
-        if (!event.repeat && !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) event.target.click();
+        if (pressed === event.target) event.target.click();
       });
       web.loadFaces();
     },
@@ -226,13 +241,20 @@ mergeInto(LibraryManager.library, {
     element.style.height = `${height}px`;
     element.style.color = web.inks[ink];
     web.listen();
-    web.main().appendChild(element);
+    // The page as it was drawn when the program was built stands in the
+    // first page's place until the program has made it.
+    const standIn = document.querySelector(`[data-stand-in="${name}"]`);
+    if (standIn) standIn.replaceWith(element);
+    else web.main().appendChild(element);
     return web.pages.push({ element, name, width, height, controls: [], last: null, shown: false, scroll: [0, 0] }) - 1;
   },
 
   web_page_built__deps: ['$web'],
   web_page_built: function(page) {
-    web.fitPage(web.pages[page]);
+    const p = web.pages[page];
+    const labels = p.controls.map((n) => web.controls[n]).filter((c) => c.kind === web.LABEL);
+    for (const c of layout.labelsInFront(labels, web.face())) c.element.style.zIndex = ++web.front;
+    web.fitPage(p);
   },
 
   web_page_remove__deps: ['$web'],
@@ -241,9 +263,10 @@ mergeInto(LibraryManager.library, {
     web.pages[page] = null;
   },
 
-  // In front of any other page shown, scrolled where it was left, the focus
-  // on its first control of the tab order the first time and on the one
-  // that had it when it was hidden after that.
+  // In front of any other page shown, scrolled where it was left (the
+  // focus does not move the view), the focus on its first control of the
+  // tab order the first time and on the one that had it when it was hidden
+  // after that.
   web_page_show__deps: ['$web'],
   web_page_show: function(page) {
     const p = web.pages[page];
@@ -255,13 +278,17 @@ mergeInto(LibraryManager.library, {
     const back = p.shown && p.last && !p.last.element.hidden ? p.last : null;
     p.shown = true;
     const target = back || web.firstInTabOrder(p);
-    if (target) web.focus(target);
+    if (target) target.element.focus({ preventScroll: true });
   },
 
   web_page_hide__deps: ['$web'],
   web_page_hide: function(page) {
     const p = web.pages[page];
     if (p.element.hidden) return;
+    // The control that has the focus now, whether or not the browser told
+    // (it sends no focus events while the focus is in its own bars).
+    const focused = web.controlOf(document.activeElement);
+    if (focused && focused.page === page) p.last = focused;
     p.scroll = [window.scrollX, window.scrollY];
     p.element.hidden = true;
   },
@@ -433,14 +460,14 @@ mergeInto(LibraryManager.library, {
     return web.string(layout.decimalSeparator(languages[0]));
   },
 
-  web_schedule_later_forms__deps: ['$web'],
-  web_schedule_later_forms: function(deadlineMs) {
+  web_schedule_rest_of_start__deps: ['$web'],
+  web_schedule_rest_of_start: function(deadlineMs) {
     web.cancelLater();
     const inputs = ['keydown', 'pointerdown', 'mousedown', 'touchstart'];
     let afterFrame = 0;
     const once = () => {
       web.cancelLater();
-      _web_create_later_forms();
+      _web_rest_of_start();
     };
     // After the frame that shows the main page: a task queued from the
     // frame's own callback runs once the frame is out.

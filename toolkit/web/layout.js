@@ -5,16 +5,23 @@
 const layout = {
   // The decimal separator of a language tag ("cs" gives ","); a full stop
   // where the browser knows no such language, or none is given.
+  // A language the browser does not know falls back to its default one,
+  // which tells it apart from a known language or one of its aliases ("no"
+  // is "nb"). (Asking for the list of known languages would be plainer, and
+  // takes up to a quarter of a second.)
   decimalSeparator(language) {
     if (!language) return '.';
-    let supported;
+    let format;
     try {
-      supported = Intl.NumberFormat.supportedLocalesOf([language]);
+      format = new Intl.NumberFormat(language);
     } catch (e) {  // not a language tag at all
       return '.';
     }
-    if (supported.length === 0) return '.';
-    const part = new Intl.NumberFormat(supported[0]).formatToParts(1.5).find((p) => p.type === 'decimal');
+    const resolved = format.resolvedOptions().locale;
+    const primary = (tag) => tag.split('-')[0].toLowerCase();
+    if (primary(resolved) !== primary(language) && resolved === new Intl.NumberFormat().resolvedOptions().locale)
+      return '.';
+    const part = format.formatToParts(1.5).find((p) => p.type === 'decimal');
     return part ? part.value : '.';
   },
 
@@ -60,6 +67,22 @@ const layout = {
   // margin above the first row; at least one.
   wholeRows(inside, margin, rowHeight) {
     return Math.max(1, Math.floor((inside - margin) / rowHeight));
+  },
+
+  // A label's height: its line in the face, ascent and descent each
+  // rounded to whole pixels, as the browsers set a line of it.
+  labelHeight(pixels, face) {
+    return Math.round(pixels * face.ascent) + Math.round(pixels * face.descent);
+  },
+
+  // The labels whose line reaches down into a label below them (a
+  // descender into the next row): they stay in front of it, or the lower
+  // label's page colour would cut the descender off. Labels are given as
+  // they are made (later ones drawn in front), with their designed boxes.
+  labelsInFront(labels, face) {
+    return labels.filter((upper) => labels.some((lower) =>
+      lower.top > upper.top && lower.top < upper.top + layout.labelHeight(upper.pixels, face) &&
+      lower.left < upper.left + upper.width && upper.left < lower.left + lower.width));
   },
 
   // The label that follows `label` on its line, if any: the nearest one

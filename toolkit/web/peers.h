@@ -51,13 +51,13 @@ void web_control_spoken(int control, const char* name, const char* description);
 void web_control_caption(int control, const char* caption);
 
 char* web_decimal_separator();  // malloc'd UTF-8, the caller frees it
-// Calls web_create_later_forms once: after the first frame, at the first
-// input, or after `deadlineMs`, whichever comes first.
-void web_schedule_later_forms(int deadlineMs);
+// Calls web_rest_of_start once: after the first frame, at the first input,
+// or after `deadlineMs`, whichever comes first.
+void web_schedule_rest_of_start(int deadlineMs);
 // The pages make way for the end text; no event reaches the program after.
 void web_end();
 
 void web_clicked(int control);
-void web_create_later_forms();
+void web_rest_of_start();
 void web_language_changed();
 }

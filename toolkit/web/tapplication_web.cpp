@@ -29,12 +29,15 @@ void createLaterForms(TApplication&, const std::function<void()>& create) { crea
 
 }  // namespace backend
 
-void TApplication::Initialize() { SetDecimalSeparator(regionalDecimalSeparator()); }
+// The separator is read with the rest of the start-up, after the main
+// page's first frame: the browser's first look at its number formats takes
+// tens of milliseconds. No page can check before then.
+void TApplication::Initialize() {}
 
 void TApplication::ShowMainForm()
 {
     if (mainForm_) mainForm_->Show();
-    if (!later_.empty()) web_schedule_later_forms(LaterFormsDeadlineMs);
+    web_schedule_rest_of_start(LaterFormsDeadlineMs);
 }
 
 int TApplication::Run()
@@ -58,9 +61,11 @@ void TApplication::Terminate()
 
 }  // namespace toolkit
 
-extern "C" void web_create_later_forms()
+extern "C" void web_rest_of_start()
 {
-    if (toolkit::Application) toolkit::Application->CreateLaterForms();
+    if (!toolkit::Application) return;
+    toolkit::Application->SetDecimalSeparator(toolkit::regionalDecimalSeparator());
+    toolkit::Application->CreateLaterForms();
 }
 
 extern "C" void web_language_changed()

@@ -29,7 +29,7 @@ target_link_options(opravitelnost PRIVATE
   -sINITIAL_MEMORY=4MB
   -sTOTAL_STACK=256KB
   -sALLOW_MEMORY_GROWTH=1
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_clicked,_web_create_later_forms,_web_language_changed"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_clicked,_web_rest_of_start,_web_language_changed"
   --js-library ${here}/elements.js
 )
 set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.js)
@@ -37,7 +37,7 @@ set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.
 # Emscripten's JavaScript tools take their modules from Debian's node
 # folder; a node installed from elsewhere does not look there by itself.
 if(EXISTS /usr/share/nodejs)
-  set_property(TARGET opravitelnost PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+  set_property(DIRECTORY PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 endif()
 
 # The faces are cut down with Debian's Python and its fontTools.
@@ -53,18 +53,42 @@ foreach(face DejaVuSansCondensed DejaVuSansCondensed-Bold)
   endif()
 endforeach()
 
+# Node, which emscripten runs too, draws the main page into the file.
+find_program(WEB_NODE NAMES node nodejs REQUIRED)
+
 file(GLOB page_texts CONFIGURE_DEPENDS app/*.cpp app/*.h exercises/*.cpp exercises/*.h exercise/*.cpp)
 file(GLOB picture_files CONFIGURE_DEPENDS pictures/*.png)
 set(web_out ${CMAKE_BINARY_DIR})
 add_custom_command(
   OUTPUT ${web_out}/opravitelnost.html ${web_out}/site/index.html
     ${web_out}/opravitelnost-${PROJECT_VERSION}-web.zip
-  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR} $<TARGET_FILE:opravitelnost>
+  COMMAND ${CMAKE_COMMAND} -E env NODE=${WEB_NODE} ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR} $<TARGET_FILE:opravitelnost>
     ${PROJECT_VERSION} ${web_out}
   DEPENDS opravitelnost ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR}/tools/web/service-worker.js
+    ${CMAKE_SOURCE_DIR}/tools/web/prerender.js
     ${here}/page.html ${here}/page.css ${here}/layout.js ${page_texts} ${picture_files}
     ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES
     ${CMAKE_SOURCE_DIR}/app/opravitelnost.svg ${CMAKE_SOURCE_DIR}/app/opravitelnost.ico
   COMMENT "The web page opravitelnost.html, site/ and the ZIP"
   VERBATIM)
 add_custom_target(opravitelnost_page ALL DEPENDS ${web_out}/opravitelnost.html)
+
+# The rules of the pages that need no document, in node; and the engine's
+# tests compiled as the program is, to WebAssembly, where long double and
+# its C library differ from the desktop's.
+enable_testing()
+add_test(NAME Web.Layout COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/layout_test.js)
+if(OPRAVITELNOST_TESTS)
+  set(googletest /usr/src/googletest)
+  if(NOT EXISTS ${googletest}/CMakeLists.txt)
+    message(FATAL_ERROR "GoogleTest's sources are missing (Debian: googletest), or configure with -DOPRAVITELNOST_TESTS=OFF")
+  endif()
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${googletest} googletest EXCLUDE_FROM_ALL)
+  add_executable(engine_tests ${ENGINE_TEST_SOURCES})
+  target_link_libraries(engine_tests PRIVATE opravitelnost_engine gtest_main)
+  target_link_options(engine_tests PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+  add_test(NAME Web.EngineInWebAssembly COMMAND ${WEB_NODE} $<TARGET_FILE:engine_tests>)
+endif()

@@ -3,10 +3,11 @@
 folder for web servers (with a web app manifest and a service worker) and
 its ZIP.
 
-    assemble.py SOURCE_DIR PROGRAM_JS VERSION OUT_DIR
+    NODE=node assemble.py SOURCE_DIR PROGRAM_JS VERSION OUT_DIR
 
 SOURCE_DIR is the repository; PROGRAM_JS the program as one script
-(emscripten's -sSINGLE_FILE output, the WebAssembly inside it). Writes
+(emscripten's -sSINGLE_FILE output, the WebAssembly inside it), which node
+runs once to draw the main page into the file. Writes
 OUT_DIR/opravitelnost.html, OUT_DIR/site/ and
 OUT_DIR/opravitelnost-VERSION-web.zip. The page face is cut down to the
 characters the pages use (Debian's python3-fonttools with python3-brotli).
@@ -18,13 +19,17 @@ import json
 import pathlib
 import re
 import shutil
+import os
 import struct
+import subprocess
 import sys
+import tempfile
 import zipfile
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+NODE = os.environ.get("NODE", "node")
 FAMILY = "DejaVu Sans Condensed"
 FACE_FOLDER = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 FACES = {"normal": "DejaVuSansCondensed.ttf", "bold": "DejaVuSansCondensed-Bold.ttf"}
@@ -58,7 +63,8 @@ def face_rules(characters):
     the pages lay out by (per em)."""
     rules = []
     for weight, name in FACES.items():
-        font = TTFont(FACE_FOLDER / name)
+        # The face's own time stamp stays: the same build gives the same bytes.
+        font = TTFont(FACE_FOLDER / name, recalcTimestamp=False)
         options = subset.Options()
         options.flavor = "woff2"
         options.name_IDs = ["*"]  # the copyright and licence stay with the face
@@ -120,6 +126,19 @@ def inline_script(name, text):
     return text
 
 
+def first_page(source, assets, layout, program_js):
+    """The main page as the program draws it first (tools/web/prerender.js
+    runs it in node)."""
+    with tempfile.TemporaryDirectory() as scratch:
+        scratch = pathlib.Path(scratch)
+        (scratch / "assets.json").write_text(assets, encoding="utf-8")
+        (scratch / "layout.js").write_text(layout, encoding="utf-8")
+        drawn = subprocess.run([NODE, str(source / "tools/web/prerender.js"), str(scratch / "assets.json"),
+                                str(scratch / "layout.js"), str(program_js)],
+                               check=True, capture_output=True, text=True, encoding="utf-8")
+    return drawn.stdout
+
+
 def page(source, program_js):
     here = source / "toolkit/web"
     faces, measures = face_rules(page_characters(source))
@@ -129,6 +148,7 @@ def page(source, program_js):
         if bad in notices:
             sys.exit(f"assemble.py: the notices hold {bad!r}, which cannot stand inside an HTML comment")
     assets = json.dumps({"face": measures, "pictures": pictures(source / "pictures")}, separators=(",", ":"))
+    layout = (here / "layout.js").read_text(encoding="utf-8")
     replacements = {
         "@NOTICES@": "\n" + notices + "\n",
         "@TITLE@": "Opravitelnost",
@@ -136,8 +156,9 @@ def page(source, program_js):
         "@FACES@": faces,
         "@STYLE@": (here / "page.css").read_text(encoding="utf-8").replace("@FAMILY@", FAMILY),
         "@ASSETS@": inline_script("the pictures", assets),
-        "@LAYOUT@": inline_script("layout.js", (here / "layout.js").read_text(encoding="utf-8")),
+        "@LAYOUT@": inline_script("layout.js", layout),
         "@PROGRAM@": inline_script("the program", program_js.read_text(encoding="utf-8")),
+        "@FIRST_PAGE@": first_page(source, assets, layout, program_js),
     }
     html = (here / "page.html").read_text(encoding="utf-8")
     # One pass, so that nothing put in is read again as a place holder.
