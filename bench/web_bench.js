@@ -11,9 +11,11 @@
 // 3. Each is opened RUNS times (9 unless said), in turn and each round the
 //    other one first, in a fresh browser context with the cache off: the
 //    bytes sent until the page is idle (the page's own, and apart from them
-//    what its service worker fetches to keep for offline use), and the
-//    time to the first contentful paint; then the same under chromium's
-//    network emulation, 1.6 Mbit/s both ways with 150 ms round trips.
+//    what its service worker fetches to keep for offline use), the time to
+//    the first contentful paint, and the time until the program's own main
+//    page (not a drawing of it) is on a frame; then the same under
+//    chromium's network emulation, 1.6 Mbit/s both ways with 150 ms round
+//    trips.
 // Medians are printed against the goals: the whole download at most
 // 250 KB compressed, the first paint within 1.10 of the static page's and
 // within 2 s on the throttled link.
@@ -89,17 +91,26 @@ async function visit(browser, server, root, throttled) {
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
   if (throttled) await cdp.send('Network.emulateNetworkConditions', THROTTLED);
+  // The page may paint a drawing of the main page before the program runs:
+  // this notes the first frame on which the program's own main page is
+  // there (ms from the start of the navigation).
+  await tab.evaluateOnNewDocument(`(() => {
+    const shown = ${mainPageShown};
+    const look = () => { if (shown()) window.mainPageLive = performance.now(); else requestAnimationFrame(look); };
+    requestAnimationFrame(look);
+  })()`);
   const first = server.log.length;
   await tab.goto(`${server.base}/${root}/`, { waitUntil: 'networkidle0', timeout: 120000 });
   const paint = await tab.waitForFunction(() => {
     const entry = performance.getEntriesByName('first-contentful-paint')[0];
     return entry && entry.startTime;
   }, { timeout: 30000 });
+  const live = await tab.waitForFunction(() => window.mainPageLive, { timeout: 30000 });
   const shown = await tab.evaluate(mainPageShown);
   const answers = server.log.slice(first).filter((a) => a.root === root);
   const byWorker = (a) => a.dest === 'serviceworker' || a.dest === 'empty';
   const sum = (list) => list.reduce((total, a) => total + a.bytes, 0);
-  const result = { ms: await paint.jsonValue(), bytes: sum(answers.filter((a) => !byWorker(a))),
+  const result = { ms: await paint.jsonValue(), live: await live.jsonValue(), bytes: sum(answers.filter((a) => !byWorker(a))),
     worker: sum(answers.filter(byWorker)), shown };
   await context.close();
   return result;
@@ -133,7 +144,7 @@ const median = (values) => {
         }
       }
       table[throttled ? 'throttled' : 'loopback'] = Object.fromEntries(Object.entries(seen).map(([root, list]) =>
-        [root, { ms: median(list.map((r) => r.ms)), bytes: median(list.map((r) => r.bytes)),
+        [root, { ms: median(list.map((r) => r.ms)), live: median(list.map((r) => r.live)), bytes: median(list.map((r) => r.bytes)),
           worker: median(list.map((r) => r.worker)), all: list.map((r) => Math.round(r.ms)) }]));
     }
 
@@ -148,6 +159,8 @@ const median = (values) => {
     row('first contentful paint, loopback', `${loopback.program.ms.toFixed(0)} ms`, `${loopback.static.ms.toFixed(0)} ms`, ratio.toFixed(2));
     row('first contentful paint, 1.6 Mbit/s 150 ms', `${throttled.program.ms.toFixed(0)} ms`, `${throttled.static.ms.toFixed(0)} ms`,
       (throttled.program.ms / throttled.static.ms).toFixed(2));
+    row('the main page live, loopback', `${loopback.program.live.toFixed(0)} ms`, `${loopback.static.live.toFixed(0)} ms`);
+    row('the main page live, 1.6 Mbit/s 150 ms', `${throttled.program.live.toFixed(0)} ms`, `${throttled.static.live.toFixed(0)} ms`);
     console.log('');
     console.log(`  runs, loopback:  program ${loopback.program.all.join(' ')}; static ${loopback.static.all.join(' ')}`);
     console.log(`  runs, throttled: program ${throttled.program.all.join(' ')}; static ${throttled.static.all.join(' ')}`);
