@@ -1,14 +1,15 @@
 #!/bin/sh
-# The start-up benchmark of the web version, of a build made by
-# `sh tools/dev.sh web`:  sh bench/web_run.sh [BUILD_DIR]   (build-web unless said)
-# Bytes to download and time to the first drawing, the program against the
-# bare Qt window built beside it (bench/web_startup.py says how).
+# The web version's benchmark, of a build made by `sh tools/dev.sh web`:
+#   sh bench/web_run.sh [BUILD_WEB]   (build-web unless said; RUNS=9 runs each)
+# Bytes to download (gzip -9) and time to the first contentful paint, the
+# program against a static page of its own main page, served from loopback,
+# also on an emulated 1.6 Mbit/s link; bench/web_bench.js says how. It uses
+# the browser run's npm packages (tests/browser/package-lock.json).
 set -eu
 build="${1:-build-web}"
-for file in "$build/index.html" "$build/bench/index.html"; do
-  if [ ! -f "$file" ]; then
-    echo "web_run.sh: $file is missing; run sh tools/dev.sh web first" >&2
-    exit 1
-  fi
-done
-exec /usr/bin/python3 "$(dirname "$0")/web_startup.py" "$build" "$build/bench"
+here="$(cd "$(dirname "$0")" && pwd)"
+packages="$build/bench-packages"
+mkdir -p "$packages"
+cp "$here/../tests/browser/package.json" "$here/../tests/browser/package-lock.json" "$packages/"
+(cd "$packages" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+NODE_PATH="$(cd "$packages" && pwd)/node_modules" exec node "$here/web_bench.js" "$build"

@@ -2,7 +2,8 @@
 # Set-up, build and run on Debian: installs whatever is missing, configures,
 # builds, then starts the program ("run"), runs every test headless ("test"),
 # runs the benchmarks ("bench"), builds the Windows program and runs it
-# under Wine ("windows") or builds the web version ("web").
+# under Wine ("windows") or builds the web version ("web"; "test" builds it
+# too and runs it in chromium and firefox-esr).
 #   sh tools/dev.sh run | test | bench | windows | web
 set -eu
 cd "$(dirname "$0")/.."
@@ -10,7 +11,8 @@ what="${1:-run}"
 
 build_packages="g++ cmake make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev libxcb1-dev"
-test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox metacity python3 python3-xlib dpkg-dev file lintian appstream"
+test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox metacity python3 python3-xlib dpkg-dev file lintian appstream \
+chromium firefox-esr nodejs npm"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
 web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra \
@@ -18,12 +20,17 @@ googletest"
 
 case "$what" in
   run) wanted="$build_packages" ;;
-  test) wanted="$build_packages $test_packages" ;;
+  test) wanted="$build_packages $test_packages $web_packages" ;;
   bench) wanted="$build_packages $test_packages $bench_packages" ;;
   windows) wanted="$build_packages $windows_packages" ;;
   web) wanted="$web_packages" ;;
   *) echo "usage: sh tools/dev.sh run|test|bench|windows|web" >&2; exit 2 ;;
 esac
+
+# Node.js may come from elsewhere than Debian (with its own npm): Debian's
+# nodejs and npm only where the commands are missing.
+command -v node >/dev/null 2>&1 && wanted="$(echo " $wanted " | sed 's/ nodejs / /')"
+command -v npm >/dev/null 2>&1 && wanted="$(echo " $wanted " | sed 's/ npm / /')"
 
 missing=""
 for package in $wanted; do
@@ -43,6 +50,11 @@ configure_and_build() {  # folder, extra cmake options...
   cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
   cmake --build "$folder" --parallel "$jobs"
 }
+# The web version into build-web: opravitelnost.html, site/ and the ZIP.
+build_web() {
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+  cmake --build build-web --parallel "$jobs"
+}
 
 case "$what" in
   run)
@@ -55,7 +67,10 @@ case "$what" in
     # configured, the program built.
     cmake -S . -B build-plain -G "Unix Makefiles" -DOPRAVITELNOST_TESTS=ON >/dev/null
     cmake --build build-plain --target opravitelnost --parallel "$jobs"
-    configure_and_build build -DOPRAVITELNOST_TESTS=ON
+    # The browser run (label browser) takes the web version; it runs in
+    # this pass only, as the web version is not built with the sanitizers.
+    build_web
+    configure_and_build build -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_WEB_BUILD="$PWD/build-web"
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
     cat build/outside-in.txt build/startup-stress.txt
     # The same suite again with AddressSanitizer, LeakSanitizer and
@@ -82,8 +97,7 @@ case "$what" in
     # and no Qt: build-web/opravitelnost.html is the whole program in one
     # file; build-web/site/ the same page for a web server, with its
     # manifest and service worker; the ZIP beside it holds the folder.
-    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-    cmake --build build-web --parallel "$jobs"
+    build_web
     (cd build-web && ctest --output-on-failure)
     ls -l build-web/opravitelnost.html build-web/*.zip build-web/site
     ;;

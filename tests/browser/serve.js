@@ -1,0 +1,51 @@
+'use strict';
+// A plain static web server on 127.0.0.1, on a port the system picks, for
+// the browser run and the web benchmark. `roots` maps the first part of a
+// path to a folder: { site: 'build-web/site' } serves /site/index.html.
+// With `gzip`, every answer is sent compressed with gzip -9. It logs every
+// answer (`log`: root, path, who asked as the browser's Sec-Fetch-Dest
+// says, bytes sent), and `stop` ends it for good: every connection is cut
+// and the port refuses new ones.
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml', '.ico': 'image/x-icon',
+  '.wasm': 'application/wasm', '.css': 'text/css', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8' };
+
+const gzip9 = (bytes) => zlib.gzipSync(bytes, { level: 9 });
+
+function serve(roots, { gzip = false } = {}) {
+  const log = [];
+  const sockets = new Set();
+  const server = http.createServer((request, response) => {
+    const [, root, ...rest] = decodeURIComponent(new URL(request.url, 'http://x').pathname).split('/');
+    const folder = roots[root] && path.resolve(roots[root]);
+    const file = folder && path.join(folder, rest.join('/') || 'index.html');
+    if (!file || !file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const body = gzip ? gzip9(fs.readFileSync(file)) : fs.readFileSync(file);
+    log.push({ root, path: rest.join('/'), dest: request.headers['sec-fetch-dest'] || '', bytes: body.length });
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      ...(gzip ? { 'Content-Encoding': 'gzip' } : {}), 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+    response.end(body);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    base: `http://127.0.0.1:${server.address().port}`,
+    log,
+    stop: () => new Promise((done) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(done);
+    }),
+  })));
+}
+
+module.exports = { serve, gzip9 };
