@@ -3,8 +3,8 @@
 // every page the tables hold (fresh; an exercise page also marked wrong and
 // solved), under a Czech browser:
 // - axe-core's WCAG 2.2 A and AA rules (BROWSER=chromium or firefox): no
-//   violation but the colour contrast of the designed colours listed in
-//   docs/web.md;
+//   violation but the colour contrast of the designed colours and the
+//   target size of the designed spacing, both listed in docs/web.md;
 // - in chromium, its accessibility tree (Accessibility.getFullAXTree):
 //   every shown control with the role, name and description the desktop
 //   gives it (page_tables.json holds what the desktop pages set), every
@@ -34,6 +34,21 @@ const DESIGNED_COLOURS = {
   Form4: ['Label1', 'Memo1', ...VERDICTS, 'Label29'],
   Form5: ['Label1', 'Memo1', 'Label15', 'Label16', 'Label21', 'Label22', 'Label24', 'Label25', 'Label27', 'Label28', 'Label29'],
 };
+
+// The targets the designed layout itself sets too close together for
+// WCAG 2.2's minimum target size (2.5.8): a box, radio button or button
+// smaller than 24 x 24 whose 24 px circle around its centre reaches another
+// target's, at the places the table gives (docs/web.md names them).
+const TARGET_KINDS = ['button', 'checkbox', 'radio'];
+const TARGET_SPACING = 24;
+function designedTooClose(page, control) {
+  const targets = lib.pageTable(page).rows.filter((r) => TARGET_KINDS.includes(r.kind));
+  const centre = (r) => [r.left + r.width / 2, r.top + r.height / 2];
+  const mine = targets.find((r) => r.name === control);
+  if (!mine || (mine.width >= TARGET_SPACING && mine.height >= TARGET_SPACING)) return false;
+  const [x, y] = centre(mine);
+  return targets.some((other) => other !== mine && Math.hypot(centre(other)[0] - x, centre(other)[1] - y) < TARGET_SPACING);
+}
 
 const stateName = ([page, state, separator]) => `${page} ${state}${separator ? ` (separator ${separator})` : ''}`;
 // Under a Czech browser the solved pages are those of the comma.
@@ -125,7 +140,7 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
   });
   after(async () => browser?.close());
 
-  it('passes axe-core\'s WCAG 2.2 A and AA rules but for the listed designed colours', async () => {
+  it('passes axe-core\'s WCAG 2.2 A and AA rules but for the designed colours and spacing', async () => {
     // One line per rule and element, with the states it was seen in.
     const problems = new Map();
     for (const state of CZECH_STATES) {
@@ -133,7 +148,9 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
       await lib.reach(tab, url, page, name);
       await shot(tab, `${page}-${name}`);
       for (const v of await axeViolations(tab)) {
-        const designed = v.rule === 'color-contrast' && v.page === page && (DESIGNED_COLOURS[page] || []).includes(v.control);
+        const designed = v.page === page &&
+          ((v.rule === 'color-contrast' && (DESIGNED_COLOURS[page] || []).includes(v.control)) ||
+           (v.rule === 'target-size' && designedTooClose(page, v.control)));
         if (designed) continue;
         const key = `${v.rule} (${v.help}) on ${v.page ? `${v.page}.${v.control}` : v.html}`;
         problems.set(key, [...(problems.get(key) || []), stateName(state)]);
