@@ -40,6 +40,13 @@ void endProgram();
 // normal) finds it withdrawn again at once. Elsewhere nothing is needed.
 void keepHiddenWindowsWithdrawn();
 
+// A key held down reaches the program as presses of a key that is down
+// already, with no release between them, on every platform: on X11 the
+// server is asked for that (XKB's detectable auto-repeat) instead of a
+// release before every repeat, which Qt tells from a real one only when the
+// next press has already arrived. Elsewhere it is so by itself.
+void reportHeldKeysWithoutReleases();
+
 // A window manager can lose a request to show a window (openbox, starting
 // up, loses one now and then): a page shown but still not on the screen a
 // second later, which the window manager has not taken at all (on X11: not

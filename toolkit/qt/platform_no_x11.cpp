@@ -7,4 +7,7 @@ void keepHiddenWindowsWithdrawn() {}
 
 void askAgainIfNotTaken(QWidget*) {}
 
+// Windows sends no release before a held key's repeats.
+void reportHeldKeysWithoutReleases() {}
+
 }  // namespace toolkit
