@@ -27,7 +27,11 @@ ApplicationObject* current = nullptr;
 // the cause and exit status 1 instead of Qt's abort, and otherwise the held
 // messages are printed as usual.
 bool starting = true;
-QList<QByteArray> heldMessages;
+struct HeldMessage {
+    QByteArray category;
+    QByteArray line;
+};
+QList<HeldMessage> heldMessages;
 bool noDisplay = false;  // the windowing plugin loaded but found no display
 QString failedPlugin;    // the windowing plugin Qt could not find or load
 
@@ -59,7 +63,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
             noDisplay = true;
         if (const QString plugin = quoted(message, QStringLiteral("platform plugin \"")); !plugin.isEmpty())
             failedPlugin = plugin;
-        heldMessages << qFormatLogMessage(type, context, message).toLocal8Bit();
+        heldMessages << HeldMessage{context.category, qFormatLogMessage(type, context, message).toLocal8Bit()};
         return;
     }
     std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
@@ -69,11 +73,19 @@ std::unique_ptr<QApplication> startQt(int& argc, char** argv)
 {
     const QtMessageHandler standard = qInstallMessageHandler(startupMessages);
     provideRuntimeFolder();
+    const QString preferred = QString::fromLatin1(preferX11OnWayland());
     auto qt = std::make_unique<QApplication>(argc, argv);
+    releasePlatformChoice();
     releaseRuntimeFolder();
     starting = false;
     qInstallMessageHandler(standard);
-    for (const QByteArray& held : heldMessages) std::fprintf(stderr, "%s\n", held.constData());
+    // The plugin tried first could not connect (an X display named but not
+    // there) and the next one took over: the user needs to hear nothing of
+    // the first try.
+    const bool tookTheNext = !preferred.isEmpty() && QGuiApplication::platformName() != preferred;
+    for (const HeldMessage& held : heldMessages)
+        if (!tookTheNext || !held.category.startsWith("qt.qpa."))
+            std::fprintf(stderr, "%s\n", held.line.constData());
     heldMessages.clear();
     return qt;
 }

@@ -7,6 +7,9 @@ void keepHiddenWindowsWithdrawn() {}
 
 void askAgainIfNotTaken(QWidget*) {}
 
+const char* preferX11OnWayland() { return ""; }
+void releasePlatformChoice() {}
+
 // Windows sends no release before a held key's repeats.
 void reportHeldKeysWithoutReleases() {}
 
