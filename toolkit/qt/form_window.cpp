@@ -51,6 +51,18 @@ QRect onScreen(const QRect& designed)
     return fitted;
 }
 
+// The window states in which the window manager, not the program, gives the
+// page its place and size.
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+// True where `outer` covers its screen's work area, as a maximised or
+// full-screen window does.
+bool coversWorkArea(const QRect& outer)
+{
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    return screen && outer.contains(screen->availableGeometry());
+}
+
 // How much of the page's own margin, left of and above its controls, may be
 // cut before a scroll bar is shown: a bar for a pixel or two costs the
 // student fourteen of the view and hides the row of buttons behind it.
@@ -137,6 +149,13 @@ void FormWindow::followScreenChanges()
 
 void FormWindow::keepOnScreen()
 {
+    // A maximised, full-screen or minimised page is the window manager's to
+    // fit; the place it is restored to is fitted here, and given back at
+    // its next show.
+    if (windowState() & kNotNormal) {
+        if (seenOuter_.isValid()) seenOuter_ = onScreen(seenOuter_);
+        return;
+    }
     // Where the page is on the screen, as last seen while it was shown: a
     // hidden page's own geometry may still hold its frame's place.
     const QMargins frame = frameSettled_ ? knownFrame() : assumedFrame_;
@@ -157,15 +176,31 @@ void FormWindow::showPage()
         applyDesignedGeometry();
         if (firstInTabOrder_) firstInTabOrder_->setFocus(Qt::OtherFocusReason);
     } else if (frameSettled_ && seenOuter_.isValid()) {
-        // Back where it was last seen: a window manager letting a hidden
-        // window go may move it to where its frame was (metacity does), and
-        // the page would then come back higher by its title bar each time.
-        setGeometry(seenOuter_.marginsRemoved(knownFrame()));
+        // Back where it was last seen in the normal state: a window manager
+        // letting a hidden window go may move it to where its frame was
+        // (metacity does), and the page would then come back higher by its
+        // title bar each time. A page left maximised comes back so, and
+        // that place, given while it is still hidden, is the one the window
+        // manager keeps to restore it to (given the screen's size instead,
+        // the page stayed screen-sized when restored).
+        setGeometry(seenOuter_.marginsRemoved(knownFrame()));  // Qt drops the state with it
+        if (keptState_ & Qt::WindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
     }
     show();
     raise();
     activateWindow();
+    // A page left full screen is asked for full screen once it is shown at
+    // its place: a full-screen window has no frame, and a window manager
+    // may take the place of one that comes full screen for its frame's
+    // (mutter does, and restored it a title bar too low and too short).
+    if (keptState_ & Qt::WindowFullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
     askAgainIfNotTaken(this);
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    if (!visible && isVisible()) keptState_ = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    QScrollArea::setVisible(visible);
 }
 
 bool FormWindow::event(QEvent* event)
@@ -173,14 +208,27 @@ bool FormWindow::event(QEvent* event)
     const bool handled = QScrollArea::event(event);
     const auto type = event->type();
     const bool moved = type == QEvent::Move || type == QEvent::Resize;
-    if (frameSettled_ && isVisible() && windowHandle() && moved) seenOuter_ = windowHandle()->frameGeometry();
+    if (frameSettled_ && isVisible() && windowHandle()) {
+        if (moved && !(windowState() & kNotNormal)) seeNormalPlace(windowHandle()->frameGeometry());
+        if (type == QEvent::WindowStateChange) {
+            if (!(windowState() & kNotNormal)) {
+                // Some window managers restore the size before they say so.
+                seeNormalPlace(windowHandle()->frameGeometry());
+            } else if (!(windowState() & Qt::WindowMinimized) && coversWorkArea(seenOuter_) &&
+                       previousSeenOuter_.isValid()) {
+                // The window manager grew the page before it said it was
+                // maximising it: the place before is the normal one.
+                seenOuter_ = previousSeenOuter_;
+            }
+        }
+    }
     if (!frameSettled_ && shownBefore_ && windowHandle() &&
         (moved || type == QEvent::WindowActivate || type == QEvent::Show)) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             frameSettled_ = true;
             knownFrame() = frame;
-            if (isVisible()) seenOuter_ = windowHandle()->frameGeometry();
+            if (isVisible() && !(windowState() & kNotNormal)) seeNormalPlace(windowHandle()->frameGeometry());
             // The first page is sized before any frame is known: correct it
             // once, so that its outer size is the one it opened with.
             if (frame != assumedFrame_)
@@ -188,6 +236,13 @@ bool FormWindow::event(QEvent* event)
         }
     }
     return handled;
+}
+
+void FormWindow::seeNormalPlace(const QRect& outer)
+{
+    if (outer == seenOuter_) return;
+    previousSeenOuter_ = seenOuter_;
+    seenOuter_ = outer;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event)
