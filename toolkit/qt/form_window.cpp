@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -126,9 +128,23 @@ void FormWindow::applyDesignedGeometry()
 {
     outer_ = onScreen(designedOuter());
     assumedFrame_ = knownFrame();
-    resize(outer_.width() - assumedFrame_.left() - assumedFrame_.right(),
-           outer_.height() - assumedFrame_.top() - assumedFrame_.bottom());
+    resize(outer_.size().shrunkBy(assumedFrame_));
     move(outer_.topLeft());
+    if (assumedFrame_.isNull()) {
+        // The first page: the window manager is asked for its frame before
+        // the page is shown. One that will not say (kwin_x11) frames it
+        // first: the page is drawn only once its size has been corrected,
+        // and the student never sees it larger by the title bar.
+        if (const std::optional<QMargins> frame = frameBeforeFirstShow(this)) {
+            // The client's place, with the frame around it where designed;
+            // with no frame to know, the page keeps its frame-inclusive
+            // place (a platform that still draws one puts it around).
+            knownFrame() = assumedFrame_ = *frame;
+            if (!frame->isNull()) setGeometry(outer_.marginsRemoved(assumedFrame_));
+        } else {
+            holdFirstFrame();
+        }
+    }
     followScreenChanges();
 }
 
@@ -225,17 +241,42 @@ bool FormWindow::event(QEvent* event)
     if (!frameSettled_ && shownBefore_ && windowHandle() &&
         (moved || type == QEvent::WindowActivate || type == QEvent::Show)) {
         const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull()) {
+        // A page sized for another frame is corrected only once the window
+        // manager's placement has reached Qt (a move or resize it made):
+        // resized before, Qt sent its stale position along as the client's,
+        // and kwin left the page a title bar too high.
+        if (!frame.isNull() && (frame == assumedFrame_ || moved)) {
             frameSettled_ = true;
             knownFrame() = frame;
             if (isVisible() && !(windowState() & kNotNormal)) seeNormalPlace(windowHandle()->frameGeometry());
-            // The first page is sized before any frame is known: correct it
-            // once, so that its outer size is the one it opened with.
-            if (frame != assumedFrame_)
-                resize(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
+            // Corrected once, so that its outer size is the one it opened with.
+            if (frame != assumedFrame_) resize(outer_.size().shrunkBy(frame));
+            else releaseFirstFrame();
         }
     }
     return handled;
+}
+
+// Nothing of the page is drawn until the window system has given it the
+// corrected size (Qt's window reports sizes only as they come from there),
+// or a second has passed (a window manager that frames it and never says).
+void FormWindow::holdFirstFrame()
+{
+    firstFrameHeld_ = true;
+    setUpdatesEnabled(false);
+    winId();
+    for (auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
+        connect(windowHandle(), changed, this, [this] {
+            if (frameSettled_) releaseFirstFrame();
+        });
+    QTimer::singleShot(kFirstFrameHeldAtMostMs, this, &FormWindow::releaseFirstFrame);
+}
+
+void FormWindow::releaseFirstFrame()
+{
+    if (!firstFrameHeld_) return;
+    firstFrameHeld_ = false;
+    setUpdatesEnabled(true);
 }
 
 void FormWindow::seeNormalPlace(const QRect& outer)

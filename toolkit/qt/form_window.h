@@ -38,6 +38,9 @@ protected:
 private:
     QRect designedOuter() const;
     void applyDesignedGeometry();
+    void holdFirstFrame();
+    void releaseFirstFrame();
+    static constexpr int kFirstFrameHeldAtMostMs = 1000;
     void followScreenChanges();
     void keepOnScreen();
     void fitScrollBars();
@@ -48,6 +51,7 @@ private:
     QWidget* firstInTabOrder_ = nullptr;
     bool shownBefore_ = false;
     bool frameSettled_ = false;
+    bool firstFrameHeld_ = false;
     QMargins assumedFrame_;
     QRect outer_;  // the outer rectangle the program last gave the page
     // The outer rectangle last seen on the screen in the normal window

@@ -1,10 +1,12 @@
 #pragma once
 // What the program does differently by system, in one place.
 #include <QClipboard>
+#include <QMargins>
 #include <QMimeData>
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <optional>
 
 namespace toolkit {
 
@@ -39,6 +41,15 @@ void endProgram();
 // earlier map, or one restarted after another died that left it marked
 // normal) finds it withdrawn again at once. Elsewhere nothing is needed.
 void keepHiddenWindowsWithdrawn();
+
+// The frame the window manager will give a page, asked for before the page
+// is first shown so that it opens at its outer size at once
+// (_NET_REQUEST_FRAME_EXTENTS on X11): the frame; no frame where no window
+// manager runs (or elsewhere: Windows knows its frames); nothing where a
+// window manager will frame the page but did not say how (kwin_x11 answers
+// no such request) or not within kFrameAnswerWait.
+std::optional<QMargins> frameBeforeFirstShow(QWidget* page);
+inline constexpr std::chrono::milliseconds kFrameAnswerWait{250};
 
 // A key held down reaches the program as presses of a key that is down
 // already, with no release between them, on every platform: on X11 the

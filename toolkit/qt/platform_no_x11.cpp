@@ -7,6 +7,9 @@ void keepHiddenWindowsWithdrawn() {}
 
 void askAgainIfNotTaken(QWidget*) {}
 
+// Windows gives Qt a window's frame before it is shown.
+std::optional<QMargins> frameBeforeFirstShow(QWidget*) { return QMargins(); }
+
 const char* preferX11OnWayland() { return ""; }
 void releasePlatformChoice() {}
 
