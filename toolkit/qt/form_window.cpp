@@ -66,9 +66,10 @@ bool coversWorkArea(const QRect& outer)
 }
 
 // How much of the page's own margin, left of and above its controls, may be
-// cut before a scroll bar is shown: a bar for a pixel or two costs the
-// student fourteen of the view and hides the row of buttons behind it.
-constexpr int kMarginThatGivesWay = 4;
+// cut before a scroll bar is shown: all but the 2 px nearest the controls.
+// A bar for a few pixels costs the student its own width of the view (14 px
+// here, 17 px under Windows) and hides the row of buttons behind it.
+int marginThatGivesWay(int margin) { return std::max(0, margin - 2); }
 
 }  // namespace
 
@@ -303,8 +304,8 @@ void FormWindow::fitScrollBars()
     QSize room = maximumViewportSize();  // less the bars that are on
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rwidth() += barWidth;
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rheight() += barHeight;
-    const QSize content = widget()->size() - QSize(std::min(kMarginThatGivesWay, leadingMargin_.x()),
-                                                   std::min(kMarginThatGivesWay, leadingMargin_.y()));
+    const QSize content = widget()->size() - QSize(marginThatGivesWay(leadingMargin_.x()),
+                                                   marginThatGivesWay(leadingMargin_.y()));
     bool across = content.width() > room.width();
     bool down = content.height() > room.height();
     if (down && !across) across = content.width() > room.width() - barWidth;
