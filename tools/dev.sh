@@ -46,32 +46,32 @@ configure_and_build() {  # folder, extra cmake options...
 
 case "$what" in
   run)
-    configure_and_build build -DOPRAVITELNOST_TESTS=OFF
+    configure_and_build build -DBUILD_TESTING=OFF
     exec ./build/opravitelnost
     ;;
   test)
     # First the way most CMake users build: the default generator (Make,
     # which unlike Ninja makes no output folder by itself), the tests
     # configured, the program built.
-    cmake -S . -B build-plain -G "Unix Makefiles" -DOPRAVITELNOST_TESTS=ON >/dev/null
+    cmake -S . -B build-plain -G "Unix Makefiles" -DBUILD_TESTING=ON >/dev/null
     cmake --build build-plain --target opravitelnost --parallel "$jobs"
-    configure_and_build build -DOPRAVITELNOST_TESTS=ON
+    configure_and_build build -DBUILD_TESTING=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
     cat build/outside-in.txt build/startup-stress.txt
     # The same suite again with AddressSanitizer, LeakSanitizer and
     # UndefinedBehaviorSanitizer: any report fails the run.
-    configure_and_build build-sanitize -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_SANITIZE=ON
+    configure_and_build build-sanitize -DBUILD_TESTING=ON -DOPRAVITELNOST_SANITIZE=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
     cat build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
     ;;
   bench)
-    configure_and_build build -DOPRAVITELNOST_TESTS=OFF -DOPRAVITELNOST_BENCHMARKS=ON
+    configure_and_build build -DBUILD_TESTING=OFF -DOPRAVITELNOST_BENCHMARKS=ON
     sh bench/run.sh build
     ;;
   windows)
     # Qt for Windows is built once into the cache (about an hour), then reused.
     qt="$(sh tools/windows/build-qt.sh | tail -n 1)"
-    configure_and_build build-windows -DCMAKE_BUILD_TYPE=Release -DOPRAVITELNOST_TESTS=OFF \
+    configure_and_build build-windows -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
       -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake"
     ls -l build-windows/opravitelnost.exe
@@ -85,7 +85,7 @@ case "$what" in
     qt="$(sh tools/web/build-qt.sh | tail -n 1)"
     . tools/web/emscripten-env.sh
     emscripten_env "$qt"
-    configure_and_build build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DOPRAVITELNOST_TESTS=OFF \
+    configure_and_build build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
       -DOPRAVITELNOST_BENCHMARKS=ON -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN"
     rm -rf build-web/site
