@@ -50,17 +50,18 @@ case "$what" in
     exec ./build/opravitelnost
     ;;
   test)
-    # First the way most CMake users build: the default generator (Make,
-    # which unlike Ninja makes no output folder by itself), the tests
-    # configured, the program built.
-    cmake -S . -B build-plain -G "Unix Makefiles" -DBUILD_TESTING=ON >/dev/null
-    cmake --build build-plain --target opravitelnost --parallel "$jobs"
-    configure_and_build build -DBUILD_TESTING=ON
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build/outside-in.txt build/startup-stress.txt
-    # The same suite again with AddressSanitizer, LeakSanitizer and
-    # UndefinedBehaviorSanitizer: any report fails the run.
-    configure_and_build build-sanitize -DBUILD_TESTING=ON -DOPRAVITELNOST_SANITIZE=ON
+    # Every test tier, required: a missing test dependency stops the
+    # configure. The first pass is built the way most CMake users build, with
+    # the default generator (Make, which unlike Ninja makes no output folder
+    # by itself); the second with Ninja, AddressSanitizer, LeakSanitizer and
+    # UndefinedBehaviorSanitizer (any report fails the run), and with the
+    # page face carried inside the program, as on Windows and in the browser.
+    tiers="-DBUILD_TESTING=ON -DOPRAVITELNOST_TEST_TIERS=desktop;stress;package"
+    cmake -S . -B build-plain -G "Unix Makefiles" $tiers >/dev/null
+    cmake --build build-plain --parallel "$jobs"
+    (cd build-plain && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+    cat build-plain/outside-in.txt build-plain/startup-stress.txt
+    configure_and_build build-sanitize $tiers -DOPRAVITELNOST_SANITIZE=ON -DOPRAVITELNOST_CARRY_FACES=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
     cat build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
     ;;
