@@ -239,15 +239,19 @@ class Desktop:
         return sorted(shown)
 
     def settle(self, program, timeout=10.0):
-        """Waits until the program and the window manager are idle and the
-        visible pages have stayed the same a while; returns those pages."""
+        """Waits until the program, the window manager and the X server are
+        idle and the visible pages have stayed the same a while; returns
+        those pages. (The server too: a program waiting for its answer
+        sleeps as an idle one does.)"""
         last, steady = None, 0
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if program.status() is not None:
                 return []
+            # Read before the pages are asked for, which keeps the server busy a moment.
+            idle = (_threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
+                    and _threads_sleeping(self.xvfb.pid))
             shown = self.visible_pages()
-            idle = _threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
             steady = steady + 1 if idle and shown == last else 0
             if steady >= 3:
                 return shown
@@ -492,15 +496,18 @@ def set_screen_size(desk, width, height):
 
 class SilentSelectionOwner:
     """Owns CLIPBOARD and PRIMARY and never answers, as a program that hangs
-    does; counts the requests it is sent."""
+    does; counts the requests it is sent, and notes when it was first asked
+    and when it lost the clipboard (time.monotonic())."""
 
     def __init__(self, desk):
         self.x = xdisplay.Display(desk.name)
         self.window = self.x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-        for name in ("CLIPBOARD", "PRIMARY"):
-            self.window.set_selection_owner(self.x.intern_atom(name), X.CurrentTime)
+        self.clipboard = self.x.intern_atom("CLIPBOARD")
+        for selection in (self.clipboard, Xatom.PRIMARY):
+            self.window.set_selection_owner(selection, X.CurrentTime)
         self.x.sync()
         self.requests = 0
+        self.asked_at = self.lost_at = None
         self.running = True
         self.thread = threading.Thread(target=self._listen, daemon=True)
         self.thread.start()
@@ -510,8 +517,12 @@ class SilentSelectionOwner:
             if not self.x.pending_events():
                 select.select([self.x.fileno()], [], [], 0.05)
                 continue
-            if self.x.next_event().type == X.SelectionRequest:
+            event = self.x.next_event()
+            if event.type == X.SelectionRequest:
                 self.requests += 1
+                self.asked_at = self.asked_at or time.monotonic()
+            elif event.type == X.SelectionClear and event.atom == self.clipboard:
+                self.lost_at = self.lost_at or time.monotonic()
 
     def owns(self, desk, name="CLIPBOARD"):
         return desk.x.get_selection_owner(desk.x.intern_atom(name)).id == self.window.id
