@@ -2,6 +2,7 @@
 // answers clearly or works, ends when told to, and never crashes.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
@@ -42,7 +43,9 @@ Outcome outcomeOf(QProcess& program)
             QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
-TEST(Environment, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne)
+// Our one line first, then all that Qt said about it (its hint at what is
+// missing among it, whatever its wording), and exit status 1.
+TEST(Environment, WithoutADisplayTheProgramSaysSoFirstThenQtsOwnMessagesAndExitsWithOne)
 {
     QProcess program;
     program.setProcessEnvironment(baseEnvironment());
@@ -51,8 +54,11 @@ TEST(Environment, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne)
     const Outcome outcome = outcomeOf(program);
     ASSERT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.errors.count(QLatin1Char('\n')), 1) << qPrintable(outcome.errors);
-    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("no display to connect to"))) << qPrintable(outcome.errors);
+    const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("opravitelnost: no display to connect to; the program needs a graphical desktop"));
+    EXPECT_GT(lines.size(), 1) << "Qt's own messages are missing";
+    EXPECT_EQ(outcome.errors.count(QStringLiteral("opravitelnost:")), 1) << qPrintable(outcome.errors);
 }
 
 // On the test's own X display (tests/on_xvfb.sh gives one, without a window

@@ -338,7 +338,7 @@ class LostMapRequest(PlayedWindowManager):
 
 
 class StartUpMessage(unittest.TestCase):
-    def test_a_windowing_plugin_that_cannot_be_loaded_is_named(self):
+    def test_a_windowing_plugin_that_cannot_be_loaded_is_named_then_qt_says_why(self):
         desk = xdriver.Desktop()
         self.addCleanup(desk.close)
         program = desk.launch(PROGRAM, {"QT_QPA_PLATFORM": "opravitelnost-no-such-plugin"})
@@ -348,6 +348,8 @@ class StartUpMessage(unittest.TestCase):
         self.assertTrue(lines, "nothing said")
         self.assertIn('"opravitelnost-no-such-plugin"', lines[0])
         self.assertNotIn("display", lines[0])
+        # Then Qt's own messages, in full: they name the plugin too.
+        self.assertIn("opravitelnost-no-such-plugin", "\n".join(lines[1:]), "Qt's own messages are missing")
 
 
 # ---------------------------------------------------------------- random stream
