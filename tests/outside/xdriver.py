@@ -173,7 +173,7 @@ class Desktop:
                 raise RuntimeError("openbox did not come up")
         self.atoms = {name: self.x.intern_atom(name) for name in (
             "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING",
-            "OUTSIDE_PASTE")}
+            "OUTSIDE_PASTE", "_NET_SUPPORTING_WM_CHECK")}
         self.mailbox = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
         self.server = None
 
@@ -209,16 +209,27 @@ class Desktop:
     # ------------------------------------------------------------ windows
 
     def pages(self):
-        """Title -> window of every page window the server knows."""
+        """Title -> window of every page window the server knows: a child of
+        the root, or of a window manager's frame (openbox, metacity and the
+        played window manager frame a page so). Each window asked about is a
+        round trip: those of the window manager and of this driver, told by
+        their client's part of the window id, are looked into but not asked
+        for their title."""
         found = {}
+        mask = self.x.display.info.resource_id_mask
+        others = {self.mailbox.id & ~mask}
+        check = self.root.get_full_property(self.atoms["_NET_SUPPORTING_WM_CHECK"], Xatom.WINDOW)
+        if check:
+            others.add(check.value[0] & ~mask)
 
         def visit(window, depth):
             try:
-                name = window.get_wm_name()
-                if name in PAGE_TITLES:
-                    found[name] = window
-                    return
-                if depth < 3:
+                if depth > 0 and window.id & ~mask not in others:
+                    name = window.get_wm_name()
+                    if name in PAGE_TITLES:
+                        found[name] = window
+                        return
+                if depth < 2:
                     for child in window.query_tree().children:
                         visit(child, depth + 1)
             except (xerror.BadWindow, xerror.BadDrawable, xerror.BadValue):
