@@ -234,8 +234,16 @@ TEST(Monkey, EveryPromiseHoldsUnderRandomStudentActions)
         Monkey monkey(seed);
         const bool held = monkey.run(kEventsPerSeed);
         EXPECT_TRUE(held) << "seed " << seed << ": " << monkey.failure() << "\nreplay with: " << replayCommand(seed);
-        std::printf("monkey seed %u: %ld events in %ld streams, actions %s\n", seed, monkey.sent(), monkey.streams(),
-                    monkey.actions().c_str());
+        const std::string summary = "monkey seed " + std::to_string(seed) + ": " + std::to_string(monkey.sent()) +
+                                    " events in " + std::to_string(monkey.streams()) + " streams, actions " +
+                                    monkey.actions() + "\n";
+        std::fputs(summary.c_str(), stdout);
+        // The test command shows it after each pass.
+        if (const QByteArray report = qgetenv("MONKEY_REPORT"); !report.isEmpty())
+            if (std::FILE* out = std::fopen(report.constData(), "w")) {
+                std::fputs(summary.c_str(), out);
+                std::fclose(out);
+            }
     }
 }
 

@@ -60,10 +60,10 @@ case "$what" in
     cmake -S . -B build-plain -G "Unix Makefiles" $tiers >/dev/null
     cmake --build build-plain --parallel "$jobs"
     (cd build-plain && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build-plain/outside-in.txt build-plain/startup-stress.txt
+    cat build-plain/monkey-*.txt build-plain/outside-in.txt build-plain/startup-stress.txt
     configure_and_build build-sanitize $tiers -DOPRAVITELNOST_SANITIZE=ON -DOPRAVITELNOST_CARRY_FACES=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
+    cat build-sanitize/monkey-*.txt build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
     ;;
   bench)
     configure_and_build build -DBUILD_TESTING=OFF -DOPRAVITELNOST_BENCHMARKS=ON
