@@ -173,7 +173,7 @@ class Desktop:
                 raise RuntimeError("openbox did not come up")
         self.atoms = {name: self.x.intern_atom(name) for name in (
             "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING",
-            "OUTSIDE_PASTE")}
+            "OUTSIDE_PASTE", "_NET_SUPPORTING_WM_CHECK")}
         self.mailbox = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
         self.server = None
 
@@ -209,16 +209,27 @@ class Desktop:
     # ------------------------------------------------------------ windows
 
     def pages(self):
-        """Title -> window of every page window the server knows."""
+        """Title -> window of every page window the server knows: a child of
+        the root, or of a window manager's frame (openbox, metacity and the
+        played window manager frame a page so). Each window asked about is a
+        round trip: those of the window manager and of this driver, told by
+        their client's part of the window id, are looked into but not asked
+        for their title."""
         found = {}
+        mask = self.x.display.info.resource_id_mask
+        others = {self.mailbox.id & ~mask}
+        check = self.root.get_full_property(self.atoms["_NET_SUPPORTING_WM_CHECK"], Xatom.WINDOW)
+        if check:
+            others.add(check.value[0] & ~mask)
 
         def visit(window, depth):
             try:
-                name = window.get_wm_name()
-                if name in PAGE_TITLES:
-                    found[name] = window
-                    return
-                if depth < 3:
+                if depth > 0 and window.id & ~mask not in others:
+                    name = window.get_wm_name()
+                    if name in PAGE_TITLES:
+                        found[name] = window
+                        return
+                if depth < 2:
                     for child in window.query_tree().children:
                         visit(child, depth + 1)
             except (xerror.BadWindow, xerror.BadDrawable, xerror.BadValue):
@@ -239,15 +250,19 @@ class Desktop:
         return sorted(shown)
 
     def settle(self, program, timeout=10.0):
-        """Waits until the program and the window manager are idle and the
-        visible pages have stayed the same a while; returns those pages."""
+        """Waits until the program, the window manager and the X server are
+        idle and the visible pages have stayed the same a while; returns
+        those pages. (The server too: a program waiting for its answer
+        sleeps as an idle one does.)"""
         last, steady = None, 0
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if program.status() is not None:
                 return []
+            # Read before the pages are asked for, which keeps the server busy a moment.
+            idle = (_threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
+                    and _threads_sleeping(self.xvfb.pid))
             shown = self.visible_pages()
-            idle = _threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
             steady = steady + 1 if idle and shown == last else 0
             if steady >= 3:
                 return shown
@@ -492,15 +507,18 @@ def set_screen_size(desk, width, height):
 
 class SilentSelectionOwner:
     """Owns CLIPBOARD and PRIMARY and never answers, as a program that hangs
-    does; counts the requests it is sent."""
+    does; counts the requests it is sent, and notes when it was first asked
+    and when it lost the clipboard (time.monotonic())."""
 
     def __init__(self, desk):
         self.x = xdisplay.Display(desk.name)
         self.window = self.x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-        for name in ("CLIPBOARD", "PRIMARY"):
-            self.window.set_selection_owner(self.x.intern_atom(name), X.CurrentTime)
+        self.clipboard = self.x.intern_atom("CLIPBOARD")
+        for selection in (self.clipboard, Xatom.PRIMARY):
+            self.window.set_selection_owner(selection, X.CurrentTime)
         self.x.sync()
         self.requests = 0
+        self.asked_at = self.lost_at = None
         self.running = True
         self.thread = threading.Thread(target=self._listen, daemon=True)
         self.thread.start()
@@ -510,8 +528,12 @@ class SilentSelectionOwner:
             if not self.x.pending_events():
                 select.select([self.x.fileno()], [], [], 0.05)
                 continue
-            if self.x.next_event().type == X.SelectionRequest:
+            event = self.x.next_event()
+            if event.type == X.SelectionRequest:
                 self.requests += 1
+                self.asked_at = self.asked_at or time.monotonic()
+            elif event.type == X.SelectionClear and event.atom == self.clipboard:
+                self.lost_at = self.lost_at or time.monotonic()
 
     def owns(self, desk, name="CLIPBOARD"):
         return desk.x.get_selection_owner(desk.x.intern_atom(name)).id == self.window.id
