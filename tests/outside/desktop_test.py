@@ -123,10 +123,16 @@ class DragOutOfATaskBox(Fixture):
                     self.assertEqual((after_first, after_second), (first, second), what)
 
 
+# How long a paste waits for the clipboard's owner (kPasteWait in
+# toolkit/platform.h), and what the keys queued behind it may take besides.
+PASTE_WAIT = 1.0
+KEYS_AFTER_IT = 0.25
+
+
 class PasteFromAnOwnerThatNeverAnswers(Fixture):
     """The clipboard's owner hangs: each paste asks it once and the page
-    answers again after a short wait (a second at most, by the program's
-    own limit; five or ten seconds before)."""
+    answers again after the program's own limit (five or ten seconds
+    before it had one)."""
 
     def test_each_paste_asks_once_and_waits_briefly(self):
         self.start()
@@ -149,14 +155,16 @@ class PasteFromAnOwnerThatNeverAnswers(Fixture):
                     time.sleep(0.01)
                 self.desk.key("a", "Control_L")
                 self.desk.key("c", "Control_L")
-                while owner.owns(self.desk) and time.monotonic() < begun + 30:
+                while owner.lost_at is None and time.monotonic() < begun + 30:
                     time.sleep(0.01)
-                waited = time.monotonic() - begun
                 s.shown()
                 self.assertRunning(name)
-                self.assertFalse(owner.owns(self.desk), f"{name}: the page never answered")
-                self.assertLess(waited, 3.0, f"{name}: the page was frozen for {waited:.1f} s")
+                self.assertIsNotNone(owner.lost_at, f"{name}: the page never answered")
                 self.assertEqual(owner.requests, 1, f"{name}: the owner was asked {owner.requests} times")
+                # From the request to the copy that took the clipboard over.
+                frozen = owner.lost_at - owner.asked_at
+                self.assertLess(frozen, PASTE_WAIT + KEYS_AFTER_IT,
+                                f"{name}: the page answered {frozen:.2f} s after it asked the owner")
             finally:
                 owner.stop()
 

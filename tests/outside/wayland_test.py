@@ -12,6 +12,7 @@ import os
 import re
 import sys
 import time
+import types
 import unittest
 
 from Xlib import X
@@ -31,6 +32,19 @@ TEAL = b"\x80\x80\x00"
 LIME = b"\x00\xff\x00"
 
 
+def child_process(parent, name):
+    """The process `name` that `parent` started (its pid alone), or None."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                text = stat.read()
+        except (FileNotFoundError, NotADirectoryError, ProcessLookupError):
+            continue
+        if text[text.index("(") + 1:text.rindex(")")] == name and int(text.rsplit(")", 1)[1].split()[1]) == parent:
+            return types.SimpleNamespace(pid=int(entry))
+    return None
+
+
 class NestedMutter:
     """mutter as a Wayland compositor in a window of its own on Xvfb, its
     screen as large as the window, with Xwayland or without. `env` is the
@@ -43,7 +57,7 @@ class NestedMutter:
         self.mutter = outer._start(argv, "mutter", {"DBUS_SESSION_BUS_ADDRESS": outer.session_bus(),
                                                    "MUTTER_DEBUG_DUMMY_MODE_SPECS": f"{width}x{height}"})
         runtime = outer.env["XDG_RUNTIME_DIR"]
-        self.x_display = self.authority = self.window = None
+        self.x_display = self.authority = self.window = self.xwayland = None
 
         def up():
             if self.mutter.poll() is not None:
@@ -55,8 +69,11 @@ class NestedMutter:
                 authority = glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*"))
                 if named and authority:
                     self.x_display, self.authority = named.group(1), authority[0]
+            if xwayland and not self.xwayland:
+                self.xwayland = child_process(self.mutter.pid, "Xwayland")
             self.window = shown[0] if shown else None
-            return os.path.exists(os.path.join(runtime, SOCKET)) and self.window and (self.x_display or not xwayland)
+            return os.path.exists(os.path.join(runtime, SOCKET)) and self.window and \
+                (not xwayland or self.x_display and self.xwayland)
 
         if not xdriver.wait_until(up, COMPOSITOR_UP_WITHIN):
             raise RuntimeError(f"mutter did not come up: {self.log()[-2000:]}")
@@ -112,6 +129,8 @@ class XwaylandDesktop(xdriver.Desktop):
         self.last_wait, self.server, self.bus = "", None, None
         self.width, self.height = session.outer.width, session.outer.height
         self.name, self.authority = session.x_display, session.authority
+        # The X server the pages talk to, whose idleness settle() reads.
+        self.xvfb = session.xwayland
         self.x = xdriver.open_display(self.name, self.authority)
         self.root = self.x.screen().root
         self.wm, self.answers_frame_requests = session.mutter, False

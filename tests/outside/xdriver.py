@@ -139,7 +139,7 @@ SESSION_WINDOW_MANAGERS = {
 
 # The atoms a desktop's methods use.
 ATOM_NAMES = ("_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING",
-              "OUTSIDE_PASTE", "_NET_WM_STATE")
+              "OUTSIDE_PASTE", "_NET_WM_STATE", "_NET_SUPPORTING_WM_CHECK")
 
 
 def _read_line(fd):
@@ -275,16 +275,28 @@ class Desktop:
     # ------------------------------------------------------------ windows
 
     def pages(self):
-        """Title -> window of every page window the server knows."""
+        """Title -> window of every page window the server knows: a child of
+        the root, or of a window manager's frame (openbox, metacity, xfwm4,
+        mutter and the played window manager frame a page so), or of a
+        window inside that frame (kwin_x11 wraps a page once more). Each
+        window asked about is a round trip: those of the window manager and
+        of this driver, told by their client's part of the window id, are
+        looked into but not asked for their title."""
         found = {}
+        mask = self.x.display.info.resource_id_mask
+        others = {self.mailbox.id & ~mask}
+        check = self.root.get_full_property(self.atoms["_NET_SUPPORTING_WM_CHECK"], Xatom.WINDOW)
+        manager = check.value[0] & ~mask if check else None
+        others.add(manager)
 
         def visit(window, depth):
             try:
-                name = window.get_wm_name()
-                if name in PAGE_TITLES:
-                    found[name] = window
-                    return
-                if depth < 3:
+                if depth > 0 and window.id & ~mask not in others:
+                    name = window.get_wm_name()
+                    if name in PAGE_TITLES:
+                        found[name] = window
+                        return
+                if depth < 2 or (depth == 2 and window.id & ~mask == manager):
                     for child in window.query_tree().children:
                         visit(child, depth + 1)
             except (xerror.BadWindow, xerror.BadDrawable, xerror.BadValue):
@@ -305,15 +317,19 @@ class Desktop:
         return sorted(shown)
 
     def settle(self, program, timeout=10.0):
-        """Waits until the program and the window manager are idle and the
-        visible pages have stayed the same a while; returns those pages."""
+        """Waits until the program, the window manager and the X server are
+        idle and the visible pages have stayed the same a while; returns
+        those pages. (The server too: a program waiting for its answer
+        sleeps as an idle one does.)"""
         last, steady = None, 0
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if program.status() is not None:
                 return []
+            # Read before the pages are asked for, which keeps the server busy a moment.
+            idle = (_threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
+                    and _threads_sleeping(self.xvfb.pid))
             shown = self.visible_pages()
-            idle = _threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
             steady = steady + 1 if idle and shown == last else 0
             if steady >= 3:
                 return shown
@@ -601,18 +617,21 @@ class SilentSelectionOwner:
     lists_targets, it still lists what it offers (a compositor passes an X
     owner's clipboard on to Wayland only once it knows that), and counts
     the requests for the text alone; `asked` has when each came and what
-    it asked for."""
+    it asked for. It notes when it was first asked and when it lost the
+    clipboard (time.monotonic())."""
 
     def __init__(self, desk, lists_targets=False):
         self.x = open_display(desk.name, getattr(desk, "authority", None))
         self.window = self.x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        self.clipboard = self.x.intern_atom("CLIPBOARD")
         self.targets, self.utf8 = self.x.intern_atom("TARGETS"), self.x.intern_atom("UTF8_STRING")
         self.lists_targets = lists_targets
-        for name in ("CLIPBOARD", "PRIMARY"):
-            self.window.set_selection_owner(self.x.intern_atom(name), X.CurrentTime)
+        for selection in (self.clipboard, Xatom.PRIMARY):
+            self.window.set_selection_owner(selection, X.CurrentTime)
         self.x.sync()
         self.requests = self.listed = 0
         self.asked = []
+        self.asked_at = self.lost_at = None
         self.running = True
         self.thread = threading.Thread(target=self._listen, daemon=True)
         self.thread.start()
@@ -622,20 +641,23 @@ class SilentSelectionOwner:
             if not self.x.pending_events():
                 select.select([self.x.fileno()], [], [], 0.05)
                 continue
-            request = self.x.next_event()
-            if request.type != X.SelectionRequest:
+            event = self.x.next_event()
+            if event.type == X.SelectionClear and event.atom == self.clipboard:
+                self.lost_at = self.lost_at or time.monotonic()
+            if event.type != X.SelectionRequest:
                 continue
-            if self.lists_targets and request.target == self.targets:
-                request.requestor.change_property(request.property, Xatom.ATOM, 32, [self.targets, self.utf8])
-                answer = xevent.SelectionNotify(time=request.time, requestor=request.requestor,
-                                                selection=request.selection, target=request.target,
-                                                property=request.property)
-                request.requestor.send_event(answer)
+            if self.lists_targets and event.target == self.targets:
+                event.requestor.change_property(event.property, Xatom.ATOM, 32, [self.targets, self.utf8])
+                answer = xevent.SelectionNotify(time=event.time, requestor=event.requestor,
+                                                selection=event.selection, target=event.target,
+                                                property=event.property)
+                event.requestor.send_event(answer)
                 self.x.flush()
                 self.listed += 1
             else:
                 self.requests += 1
-                self.asked.append((time.monotonic(), self.x.get_atom_name(request.target)))
+                self.asked.append((time.monotonic(), self.x.get_atom_name(event.target)))
+                self.asked_at = self.asked_at or time.monotonic()
 
     def owns(self, desk, name="CLIPBOARD"):
         return desk.x.get_selection_owner(desk.x.intern_atom(name)).id == self.window.id

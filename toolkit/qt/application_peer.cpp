@@ -1,10 +1,8 @@
 #include "application_peer.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QEvent>
 #include <QLibraryInfo>
-#include <QList>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -15,6 +13,7 @@
 #include "platform.h"
 #include "program_icon.h"
 #include "spoken.h"
+#include "startup_messages.h"
 
 namespace toolkit {
 
@@ -22,71 +21,25 @@ namespace {
 
 ApplicationObject* current = nullptr;
 
-// Until Qt's application stands, Qt's messages are held back: when the
-// windowing system cannot be reached, the user gets one clear line naming
-// the cause and exit status 1 instead of Qt's abort, and otherwise the held
-// messages are printed as usual.
-bool starting = true;
-struct HeldMessage {
-    QByteArray category;
-    QByteArray line;
-};
-QList<HeldMessage> heldMessages;
-bool noDisplay = false;  // the windowing plugin loaded but found no display
-QString failedPlugin;    // the windowing plugin Qt could not find or load
-
-// The text between `before` and the next double quote, or nothing.
-QString quoted(const QString& text, const QString& before)
-{
-    const qsizetype start = text.indexOf(before);
-    if (start < 0) return {};
-    const qsizetype from = start + before.size();
-    return text.mid(from, text.indexOf(QLatin1Char('"'), from) - from);
-}
-
-[[noreturn]] void sayWhyNoWindowCanOpen()
-{
-    const QByteArray line =
-        noDisplay || failedPlugin.isEmpty()
-            ? QByteArray("opravitelnost: no display to connect to; the program needs a graphical desktop")
-            : "opravitelnost: the windowing plugin \"" + failedPlugin.toLocal8Bit() + "\" could not be loaded";
-    std::fprintf(stderr, "%s\n", line.constData());
-    std::_Exit(1);
-}
-
-void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (starting) {
-        if (type == QtFatalMsg) sayWhyNoWindowCanOpen();
-        if (message.contains(QLatin1String("could not connect to display")) ||
-            message.contains(QLatin1String("Failed to create wl_display")))
-            noDisplay = true;
-        if (const QString plugin = quoted(message, QStringLiteral("platform plugin \"")); !plugin.isEmpty())
-            failedPlugin = plugin;
-        heldMessages << HeldMessage{context.category, qFormatLogMessage(type, context, message).toLocal8Bit()};
-        return;
-    }
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
-}
-
 std::unique_ptr<QApplication> startQt(int& argc, char** argv)
 {
-    const QtMessageHandler standard = qInstallMessageHandler(startupMessages);
-    provideRuntimeFolder();
-    const QString preferred = QString::fromLatin1(preferX11OnWayland());
-    auto qt = std::make_unique<QApplication>(argc, argv);
-    releasePlatformChoice();
-    releaseRuntimeFolder();
-    starting = false;
-    qInstallMessageHandler(standard);
-    // The plugin tried first could not connect (an X display named but not
-    // there) and the next one took over: the user needs to hear nothing of
-    // the first try.
-    const bool tookTheNext = !preferred.isEmpty() && QGuiApplication::platformName() != preferred;
-    for (const HeldMessage& held : heldMessages)
-        if (!tookTheNext || !held.category.startsWith("qt.qpa."))
-            std::fprintf(stderr, "%s\n", held.line.constData());
-    heldMessages.clear();
+    std::unique_ptr<QApplication> qt;
+    QString preferred;
+    holdStartupMessages(
+        [&] {
+            provideRuntimeFolder();
+            preferred = QString::fromLatin1(preferX11OnWayland());
+            qt = std::make_unique<QApplication>(argc, argv);
+            releasePlatformChoice();
+            releaseRuntimeFolder();
+        },
+        // The plugin tried first could not connect (an X display named but
+        // not there) and the next one took over: the user needs to hear
+        // nothing of the first try.
+        [&](const char* category) {
+            return !preferred.isEmpty() && QGuiApplication::platformName() != preferred &&
+                   QByteArray(category).startsWith("qt.qpa.");
+        });
     return qt;
 }
 
