@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (nsLaterPagesBegun < 0 && Form1 && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() != Form1)
+            static_cast<QWidget*>(watched)->window() != window(Form1))
             nsLaterPagesBegun = clock_.nsecsElapsed();
         if (event->type() == QEvent::Paint && !paintSeen_ && Form1 && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == window(Form1)) {
