@@ -34,11 +34,11 @@ LIME = b"\x00\xff\x00"
 
 def child_process(parent, name):
     """The process `name` that `parent` started (its pid alone), or None."""
-    for entry in os.listdir("/proc"):
+    for entry in filter(str.isdigit, os.listdir("/proc")):
         try:
             with open(f"/proc/{entry}/stat") as stat:
                 text = stat.read()
-        except (FileNotFoundError, NotADirectoryError, ProcessLookupError):
+        except (FileNotFoundError, ProcessLookupError):
             continue
         if text[text.index("(") + 1:text.rindex(")")] == name and int(text.rsplit(")", 1)[1].split()[1]) == parent:
             return types.SimpleNamespace(pid=int(entry))
