@@ -20,6 +20,7 @@ from Xlib import X
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outside_test  # noqa: E402
 import xdriver  # noqa: E402
+from desktop_test import KEYS_AFTER_IT, PASTE_WAIT  # noqa: E402
 from outside_test import (DESIGNED, EXERCISES, EXERCISE_OF_RADIO, KONEC, OPEN_EXERCISE, RADIOS,  # noqa: E402
                           SELECTION_BACK, TO_SELECTION)
 
@@ -313,12 +314,16 @@ class PasteOnWayland(Fixture):
         # the clipboard's owner, and mutter takes X11's clipboard from ours.
         keys.key("a", "Control_L")
         keys.key("c", "Control_L")
-        answered = xdriver.wait_until(lambda: not owner.owns(xdesk), 30)
-        waited = time.monotonic() - begun
+        xdriver.wait_until(lambda: owner.lost_at is not None, 30)
         self.assertIsNone(program.status(), program.errors())
-        self.assertTrue(answered, "the page never answered")
+        self.assertIsNotNone(owner.lost_at, "the page never answered")
         self.assertEqual(len(pasted()), 1, f"the paste asked the owner for {pasted()}")
-        self.assertLess(waited, 3.0, f"the page was frozen for {waited:.1f} s")
+        # From the paste's request to the copy that took the clipboard over:
+        # Qt's Wayland plugin waits for the owner as long as the program's
+        # X11 paste does.
+        frozen = owner.lost_at - min(when for when, _ in owner.asked if when >= begun)
+        self.assertLess(frozen, PASTE_WAIT + KEYS_AFTER_IT,
+                        f"the page answered {frozen:.2f} s after the paste asked the owner")
 
 
 if __name__ == "__main__":
