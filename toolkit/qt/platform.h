@@ -66,15 +66,12 @@ void reportHeldKeysWithoutReleases();
 // workspace) has its WM_STATE and is left alone. Elsewhere nothing is needed.
 void askAgainIfNotTaken(QWidget* page);
 
-// On a Wayland session that offers X11 too (Xwayland), Qt's X11 plugin is
-// tried first and its Wayland plugin after it, unless the user chose one
-// (QT_QPA_PLATFORM): Wayland lets no program place its windows, so the
-// pages would open anywhere and come back centred. Called before Qt's
-// application is made; returns the plugin put first, or nothing where
-// nothing was changed. releasePlatformChoice, called once the application
-// stands, leaves the environment as it was. Elsewhere both do nothing.
-const char* preferX11OnWayland();
-void releasePlatformChoice();
+// On a Wayland session that offers X11 too (Xwayland), the order in which
+// Qt is to try its windowing plugins, X11's first and Wayland's after it
+// ("xcb;wayland"), unless the user chose one (QT_QPA_PLATFORM): Wayland lets
+// no program place its windows, so the pages would open anywhere and come
+// back centred. Null where Qt's own order stands, and elsewhere.
+char* platformOrderOnWayland();
 
 // Qt asks for the user's runtime folder while the application object is
 // made and, where none is named, creates one in the temp folder. Called

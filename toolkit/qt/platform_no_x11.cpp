@@ -10,8 +10,7 @@ void askAgainIfNotTaken(QWidget*) {}
 // Windows gives Qt a window's frame before it is shown.
 std::optional<QMargins> frameBeforeFirstShow(QWidget*) { return QMargins(); }
 
-const char* preferX11OnWayland() { return ""; }
-void releasePlatformChoice() {}
+char* platformOrderOnWayland() { return nullptr; }
 
 // Windows sends no release before a held key's repeats.
 void reportHeldKeysWithoutReleases() {}
