@@ -43,22 +43,55 @@ Outcome outcomeOf(QProcess& program)
             QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
+// The program started in `environment`, to its end.
+Outcome runIn(const QProcessEnvironment& environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(OPRAVITELNOST_PROGRAM), {});
+    if (!program.waitForStarted(10000)) return {false, -1, QStringLiteral("the program did not start")};
+    return outcomeOf(program);
+}
+
 // Our one line first, then all that Qt said about it (its hint at what is
 // missing among it, whatever its wording), and exit status 1.
 TEST(Environment, WithoutADisplayTheProgramSaysSoFirstThenQtsOwnMessagesAndExitsWithOne)
 {
-    QProcess program;
-    program.setProcessEnvironment(baseEnvironment());
-    program.start(QStringLiteral(OPRAVITELNOST_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    const Outcome outcome = outcomeOf(program);
-    ASSERT_TRUE(outcome.ended);
+    const Outcome outcome = runIn(baseEnvironment());
+    ASSERT_TRUE(outcome.ended) << qPrintable(outcome.errors);
     EXPECT_EQ(outcome.exitCode, 1);
     const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.front(), QStringLiteral("opravitelnost: no display to connect to; the program needs a graphical desktop"));
     EXPECT_GT(lines.size(), 1) << "Qt's own messages are missing";
     EXPECT_EQ(outcome.errors.count(QStringLiteral("opravitelnost:")), 1) << qPrintable(outcome.errors);
+}
+
+// A Wayland session that names an X display too, neither of them there:
+// the program has Qt try X11 first there, and when neither starts, its line
+// names no plugin, as the user chose none.
+TEST(Environment, WhereNeitherWaylandNorX11AnswersTheLineNamesNoPluginTheUserDidNotChoose)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    int absent = 4999;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(absent)) ||
+           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(absent)))
+        ++absent;
+    QProcessEnvironment environment = baseEnvironment();
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-not-there"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(absent));
+    const Outcome outcome = runIn(environment);
+    ASSERT_TRUE(outcome.ended) << qPrintable(outcome.errors);
+    EXPECT_EQ(outcome.exitCode, 1);
+    const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front().toStdString(), "opravitelnost: no window can be opened on this desktop");
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("\"wayland\""))) << "Qt's own messages are missing: "
+                                                                         << qPrintable(outcome.errors);
 }
 
 // On the test's own X display (tests/on_xvfb.sh gives one, without a window

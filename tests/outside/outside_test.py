@@ -46,8 +46,8 @@ EXERCISE_OF_RADIO = ["Form3", "Form4", "Form5"]
 class Session:
     """One desktop and the program started on it."""
 
-    def __init__(self, width=1280, height=1024):
-        self.desk = xdriver.Desktop(width, height)
+    def __init__(self, width=1280, height=1024, window_manager="openbox"):
+        self.desk = xdriver.Desktop(width, height, window_manager)
         self.program = None
 
     def start(self, extra_env=None):
@@ -272,7 +272,7 @@ class PlayedWindowManager(unittest.TestCase):
     so that the order of its steps is exact."""
 
     def setUp(self):
-        self.desk = xdriver.Desktop(openbox=False)
+        self.desk = xdriver.Desktop(window_manager=None)
         self.addCleanup(self.desk.close)
         self.managers = []
         self.addCleanup(lambda: [manager.stop() for manager in self.managers])

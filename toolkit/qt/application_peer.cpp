@@ -21,14 +21,23 @@ namespace {
 
 ApplicationObject* current = nullptr;
 
-std::unique_ptr<QApplication> startQt(int& argc, char** argv)
+// With x11First, Qt was told to try X11 before Wayland (-platform).
+std::unique_ptr<QApplication> startQt(int& argc, char** argv, bool x11First)
 {
     std::unique_ptr<QApplication> qt;
-    holdStartupMessages([&] {
-        provideRuntimeFolder();
-        qt = std::make_unique<QApplication>(argc, argv);
-        releaseRuntimeFolder();
-    });
+    holdStartupMessages(
+        [&] {
+            provideRuntimeFolder();
+            qt = std::make_unique<QApplication>(argc, argv);
+            releaseRuntimeFolder();
+        },
+        // X11, tried first, could not connect (an X display named but not
+        // there) and Wayland took over: the user needs to hear nothing of
+        // the first try.
+        [&](const char* category) {
+            return x11First && QGuiApplication::platformName() != QLatin1String("xcb") &&
+                   QByteArray(category).startsWith("qt.qpa.");
+        });
     return qt;
 }
 
@@ -80,9 +89,18 @@ void installCzechTranslation(QApplication& qt)
 ApplicationPeer::ApplicationPeer(TApplication& application, int argc, char** argv)
 {
     if (argv) {
-        // Qt sees the program name only: no argument changes what the program does.
+        // Qt sees the program name only: no argument changes what the program
+        // does. On a Wayland session with X11 beside it the program adds the
+        // order of Qt's plugins, as Qt's own argument rather than in
+        // QT_QPA_PLATFORM: should no plugin start, the line the user reads
+        // then names only what the user chose (startup_messages.cpp).
         qtArgv_[0] = argc > 0 && argv[0] ? argv[0] : fallbackName_;
-        qt_ = startQt(qtArgc_, qtArgv_);
+        char* order = platformOrderOnWayland();
+        if (order) {
+            qtArgv_[qtArgc_++] = platformOption_;
+            qtArgv_[qtArgc_++] = order;
+        }
+        qt_ = startQt(qtArgc_, qtArgv_, order != nullptr);
         installCzechTranslation(*qt_);
         QApplication::setWindowIcon(programIcon());
     } else if (!qApp) {

@@ -11,7 +11,11 @@ namespace toolkit {
 
 namespace {
 
-QList<QByteArray> held;
+struct Held {
+    QByteArray category;
+    QByteArray line;
+};
+QList<Held> held;
 
 // Our line, from what the program itself knows of where it was started and
 // never from Qt's wording, which changes between versions.
@@ -32,10 +36,10 @@ QByteArray whyNoWindowCanOpen()
 
 void holding(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    held << qFormatLogMessage(type, context, message).toLocal8Bit();
+    held << Held{context.category, qFormatLogMessage(type, context, message).toLocal8Bit()};
     if (type != QtFatalMsg) return;
     std::fprintf(stderr, "%s\n", whyNoWindowCanOpen().constData());
-    for (const QByteArray& line : held) std::fprintf(stderr, "%s\n", line.constData());
+    for (const Held& kept : held) std::fprintf(stderr, "%s\n", kept.line.constData());
     std::fflush(stderr);
     // Instead of Qt's abort: the program did nothing wrong, it has nowhere to show.
     std::_Exit(1);
@@ -43,12 +47,13 @@ void holding(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 }  // namespace
 
-void holdStartupMessages(const std::function<void()>& start)
+void holdStartupMessages(const std::function<void()>& start, const std::function<bool(const char*)>& unsaid)
 {
     const QtMessageHandler standard = qInstallMessageHandler(holding);
     start();
     qInstallMessageHandler(standard);
-    for (const QByteArray& line : held) std::fprintf(stderr, "%s\n", line.constData());
+    for (const Held& kept : held)
+        if (!unsaid || !unsaid(kept.category.constData())) std::fprintf(stderr, "%s\n", kept.line.constData());
     held.clear();
 }
 
