@@ -49,11 +49,12 @@ void expectNoLabelCoversAnother(toolkit::TForm* page, const char* state)
         if (!labels[i]->isVisible()) continue;
         const QRect text = inkOf(labels[i]);
         for (qsizetype j = i + 1; j < labels.size(); ++j)
-            if (labels[j]->isVisible())
+            if (labels[j]->isVisible()) {
                 EXPECT_FALSE(labels[j]->geometry().intersects(text))
                     << page->Frame().title << " " << state << ": " << qPrintable(labels[j]->objectName())
                     << " covers the text of " << qPrintable(labels[i]->objectName()) << " (" << labels[i]->text().toStdString()
                     << ") at ratio " << window(page)->devicePixelRatio();
+            }
     }
 }
 

@@ -81,8 +81,12 @@ TEST_F(SmallScreen, ABarAppearsOnlyWhereTheControlsDoNotFit)
         // Asked to show the page's top left corner (as the focus, a wheel or
         // a key may ask), the view keeps them so.
         form->ensureVisible(0, 0, 0, 0);
-        if (!c.across) EXPECT_LE(controlsInView(page(c.page)).right(), view.right());
-        if (!c.down) EXPECT_LE(controlsInView(page(c.page)).bottom(), view.bottom());
+        if (!c.across) {
+            EXPECT_LE(controlsInView(page(c.page)).right(), view.right());
+        }
+        if (!c.down) {
+            EXPECT_LE(controlsInView(page(c.page)).bottom(), view.bottom());
+        }
     }
 }
 
