@@ -1,10 +1,9 @@
-// page-tables: the five pages' control tables and spoken texts as JSON, for
-// tools and tests outside C++ (the browser run reads it).
-//   page-tables > page_tables.json
-// The pages are created as the program creates them, over a back end that
-// keeps only what the pages hand it (table_backend.cpp), and driven through
-// their own handlers: so every name, coordinate and spoken text comes from
-// the one source the program is built from.
+// The five pages' control tables and spoken texts as JSON, for tools and
+// tests outside C++ (the browser run reads it). The pages, created as the
+// program creates them, are driven through their own handlers: so every
+// name, coordinate and spoken text comes from the one source the program is
+// built from. The back end linked in says what a screen reader hears
+// (page_tables.h).
 //
 // Per page: its frame, every row of its table, and one or more states with,
 // per control, its visibility, caption, spoken name and description, and
@@ -23,6 +22,7 @@
 #include "../../exercises/Unit4.h"
 #include "../../exercises/Unit5.h"
 #include "../../toolkit/tapplication.h"
+#include "page_tables.h"
 
 using namespace toolkit;
 
@@ -78,16 +78,6 @@ const char* inkName(Ink ink)
     return "?";
 }
 
-// What the desktop gives a screen reader as a control's name: the name the
-// page set, else a label's or a button's caption.
-std::string spokenName(const TControl& control)
-{
-    if (!control.SpokenName().empty()) return control.SpokenName();
-    if (const auto* label = dynamic_cast<const TLabel*>(&control)) return label->Caption();
-    if (control.Row().kind == Kind::Button) return std::string(control.Row().text);
-    return {};
-}
-
 std::string state(const TForm& form, std::string_view name, std::string_view separator)
 {
     std::string out = "{\"state\": " + quoted(name);
@@ -107,7 +97,7 @@ std::string state(const TForm& form, std::string_view name, std::string_view sep
         if (const auto* radio = dynamic_cast<const TRadioButton*>(control.get()))
             out += std::string(", \"checked\": ") + (radio->Checked() ? "true" : "false");
         out += ", \"name\": " + quoted(spokenName(*control));
-        out += ", \"description\": " + quoted(control->SpokenDescription()) + "}";
+        out += ", \"description\": " + quoted(spokenDescription(*control)) + "}";
     }
     out += "},\n    \"focused\": " + focused + "}";
     return out;
@@ -172,13 +162,8 @@ std::string exerciseStates(TExerciseForm& page, TRadioButton* radio)
 
 }  // namespace
 
-int main()
+std::string pageTables()
 {
-    TApplication application;
-    application.Initialize();
-    app::createPages(application);
-    application.Run();
-
     // Fresh states first: the main and selection pages are seen before any
     // exercise, and nothing afterwards changes them but the radio choice.
     std::string fresh1 = state(*Form1, "fresh", "");
@@ -197,7 +182,5 @@ int main()
         out += "{\"page\": " + quoted(form->Frame().title) + ",\n  " + table(*form) + ",\n  \"states\": [\n    " +
                *states + "]}";
     }
-    out += "]}\n";
-    std::fputs(out.c_str(), stdout);
-    return std::ferror(stdout) ? 1 : 0;
+    return out + "]}\n";
 }

@@ -2,9 +2,13 @@
 // what the face hands it (visibility, check state, the focused control of a
 // page), so that a host tool can build the real pages, drive them through
 // their handlers and read back what they set. No platform, no event loop.
+#include <cstdio>
 #include <string>
 
+#include "../../app/page_set.h"
 #include "../../toolkit/backend.h"
+#include "../../toolkit/tapplication.h"
+#include "page_tables.h"
 
 namespace toolkit {
 
@@ -119,3 +123,29 @@ void TApplication::Terminate() { terminated_ = true; }
 std::string regionalDecimalSeparator() { return "."; }
 
 }  // namespace toolkit
+
+// The desktop's rule, which the desktop's own tables are compared with
+// (tests/desktop_tables.cpp): the name the page set, else a label's or a
+// button's caption.
+std::string spokenName(const toolkit::TControl& control)
+{
+    using namespace toolkit;
+    if (!control.SpokenName().empty()) return control.SpokenName();
+    if (const auto* label = dynamic_cast<const TLabel*>(&control)) return label->Caption();
+    if (control.Row().kind == Kind::Button) return std::string(control.Row().text);
+    return {};
+}
+
+std::string spokenDescription(const toolkit::TControl& control) { return control.SpokenDescription(); }
+
+// page-tables > page_tables.json
+int main()
+{
+    toolkit::TApplication application;
+    application.Initialize();
+    app::createPages(application);
+    application.Run();
+    const std::string tables = pageTables();
+    std::fputs(tables.c_str(), stdout);
+    return std::ferror(stdout) ? 1 : 0;
+}
