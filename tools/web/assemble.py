@@ -195,11 +195,14 @@ def site(source, html, folder):
     }
     files["manifest.webmanifest"] = (json.dumps(manifest, ensure_ascii=False, indent=2) + "\n").encode("utf-8")
     # The cache is named after what it keeps: a new build is a new cache,
-    # and the browser installs it on its next visit.
+    # and the browser installs it on its next visit. Each file goes with its
+    # digest (as a subresource integrity value), so that the worker keeps
+    # exactly this build's bytes.
     kept = sorted(name for name in files if not name.endswith(".txt"))
     version = hashlib.sha256(b"".join(files[name] for name in kept)).hexdigest()[:16]
+    digests = {name: "sha256-" + base64.b64encode(hashlib.sha256(files[name]).digest()).decode("ascii") for name in kept}
     worker = (source / "tools/web/service-worker.js").read_text(encoding="utf-8")
-    worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(kept))
+    worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(digests, indent=2))
     files["service-worker.js"] = worker.encode("utf-8")
     for name, data in files.items():
         (folder / name).write_bytes(data)
