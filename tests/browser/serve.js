@@ -2,7 +2,10 @@
 // A plain static web server on 127.0.0.1, on a port the system picks, for
 // the browser run and the web benchmark. `roots` maps the first part of a
 // path to a folder: { site: 'build-web/site' } serves /site/index.html.
-// With `gzip`, every answer is sent compressed with gzip -9. It logs every
+// With `gzip`, every answer is sent compressed with gzip -9, compressed once
+// per version of the file and kept, as a server of static files keeps its
+// compressed copies: compressing the program anew takes this server longer
+// than the browser takes to show it, and no page should pay for that. It logs every
 // answer (`log`: root, path, who asked as the browser's Sec-Fetch-Dest
 // says, bytes sent), and `stop` ends it for good: every connection is cut
 // and the port refuses new ones.
@@ -19,6 +22,14 @@ const gzip9 = (bytes) => zlib.gzipSync(bytes, { level: 9 });
 
 function serve(roots, { gzip = false } = {}) {
   const log = [];
+  const compressed = new Map();  // file -> { version, body }
+  const gzipped = (file) => {
+    const stat = fs.statSync(file);
+    const version = `${stat.mtimeMs} ${stat.size}`;
+    let kept = compressed.get(file);
+    if (!kept || kept.version !== version) compressed.set(file, kept = { version, body: gzip9(fs.readFileSync(file)) });
+    return kept.body;
+  };
   const sockets = new Set();
   const server = http.createServer((request, response) => {
     const [, root, ...rest] = decodeURIComponent(new URL(request.url, 'http://x').pathname).split('/');
@@ -28,7 +39,7 @@ function serve(roots, { gzip = false } = {}) {
       response.writeHead(404).end();
       return;
     }
-    const body = gzip ? gzip9(fs.readFileSync(file)) : fs.readFileSync(file);
+    const body = gzip ? gzipped(file) : fs.readFileSync(file);
     log.push({ root, path: rest.join('/'), dest: request.headers['sec-fetch-dest'] || '', bytes: body.length });
     response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
       ...(gzip ? { 'Content-Encoding': 'gzip' } : {}), 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
