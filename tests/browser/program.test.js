@@ -143,6 +143,16 @@ for (const { language, separator } of LANGUAGES) {
       lib.assertNone(problems, 'controls away from their designed places');
     });
 
+    it('shows every picture frame\'s own picture, on every page', async () => {
+      const ways = [['Form1', []], ['Form2', [['Form1', 'Button2']]], ...[0, 1, 2].map((n) => [EXERCISES[n].page, TO_EXERCISE(n)])];
+      for (const [page, way] of ways) {
+        await lib.openProgram(tab, url);
+        await clicks(tab, way);
+        await assertOnlyPage(tab, page, `on the way to ${page}`);
+        assert.deepEqual(await lib.picturesShown(tab, page), lib.picturesDesigned(page), `the pictures of ${page}`);
+      }
+    });
+
     it('moves between pages as the navigation table says', async () => {
       for (const { from, button, to, way } of NAVIGATION) {
         await lib.openProgram(tab, url);
