@@ -46,10 +46,9 @@ TEST_F(Speaking, TheTextsReachQtWhenAScreenReaderTurnsAccessibilityOn)
     QRadioButton* radio = widget(Form2->RadioButton1);
     const QString name = QString::fromStdString(Form3->CheckBox1->SpokenName());
     ASSERT_FALSE(name.isEmpty());
-    if (!toolkit::speaking()) {  // each test runs in a process of its own, where nothing has turned it on
-        EXPECT_TRUE(box->accessibleName().isEmpty());
-        EXPECT_TRUE(radio->accessibleDescription().isEmpty());
-    }
+    ASSERT_FALSE(toolkit::speaking()) << "run Speaking.* in a process of its own, where nothing has turned it on";
+    EXPECT_TRUE(box->accessibleName().isEmpty());
+    EXPECT_TRUE(radio->accessibleDescription().isEmpty());
     QAccessible::setActive(true);
     EXPECT_EQ(box->accessibleName(), name);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), name);

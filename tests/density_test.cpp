@@ -145,9 +145,9 @@ TEST_F(Density, EveryTaskBoxDrawsEachRowOfItsTextWholeInOneLine)
     }
 }
 
-// The pages are set in DejaVu Sans Condensed whatever fonts the machine has:
-// where the system lacks the face (the core-fonts run, whose font
-// configuration holds only fonts-dejavu-core), the program brings its own.
+// The pages are set in DejaVu Sans Condensed: from the system, or where the
+// system lacks the face (the core-fonts run of a build that carries it,
+// whose font configuration holds only fonts-dejavu-core), the program's own.
 TEST_F(Density, ThePageFaceIsTheCondensedOneWhateverTheSystemHas)
 {
     if (qEnvironmentVariableIsSet("OPRAVITELNOST_EXPECT_CORE_FONTS")) {

@@ -1,10 +1,14 @@
 // The program started as a user would start it, in bad environments: it
-// answers clearly or works, and never crashes.
+// answers clearly or works, ends when told to, and never crashes.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+
+#include "x_windows.h"
 
 namespace {
 
@@ -16,39 +20,88 @@ QProcessEnvironment baseEnvironment()
     return environment;
 }
 
+// How long the program is given to show its main page, and to end once it
+// is told to or has nothing to show on: a program that hangs fails there.
+constexpr int kShownWithinMs = 30000;
+constexpr int kEndedWithinMs = 30000;
+
 struct Outcome {
-    bool stillRunning;
-    int exitCode;
+    bool ended;
+    int exitCode;  // -1 unless it ended by itself
     QString errors;
 };
 
-// Starts the program and, if it is still running after a while, ends it.
-Outcome start(const QProcessEnvironment& environment)
+// Waits for the program to end, ends it if it does not, and says how it went.
+Outcome outcomeOf(QProcess& program)
 {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(OPRAVITELNOST_PROGRAM), {});
-    EXPECT_TRUE(program.waitForStarted(10000));
-    const bool ended = program.waitForFinished(1500);
+    const bool ended = program.waitForFinished(kEndedWithinMs);
     if (!ended) {
         program.kill();
         program.waitForFinished(5000);
     }
-    return {!ended, ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+    return {ended, ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
-TEST(Environment, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne)
+// The program started in `environment`, to its end.
+Outcome runIn(const QProcessEnvironment& environment)
 {
-    const Outcome outcome = start(baseEnvironment());
-    ASSERT_FALSE(outcome.stillRunning);
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.errors.count(QLatin1Char('\n')), 1) << qPrintable(outcome.errors);
-    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("no display to connect to"))) << qPrintable(outcome.errors);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(OPRAVITELNOST_PROGRAM), {});
+    if (!program.waitForStarted(10000)) return {false, -1, QStringLiteral("the program did not start")};
+    return outcomeOf(program);
 }
 
-TEST(Environment, StartsWithAnyLocaleOrHome)
+// Our one line first, then all that Qt said about it (its hint at what is
+// missing among it, whatever its wording), and exit status 1.
+TEST(Environment, WithoutADisplayTheProgramSaysSoFirstThenQtsOwnMessagesAndExitsWithOne)
 {
+    const Outcome outcome = runIn(baseEnvironment());
+    ASSERT_TRUE(outcome.ended) << qPrintable(outcome.errors);
+    EXPECT_EQ(outcome.exitCode, 1);
+    const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("opravitelnost: no display to connect to; the program needs a graphical desktop"));
+    EXPECT_GT(lines.size(), 1) << "Qt's own messages are missing";
+    EXPECT_EQ(outcome.errors.count(QStringLiteral("opravitelnost:")), 1) << qPrintable(outcome.errors);
+}
+
+// A Wayland session that names an X display too, neither of them there:
+// the program has Qt try X11 first there, and when neither starts, its line
+// names no plugin, as the user chose none.
+TEST(Environment, WhereNeitherWaylandNorX11AnswersTheLineNamesNoPluginTheUserDidNotChoose)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    int absent = 4999;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(absent)) ||
+           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(absent)))
+        ++absent;
+    QProcessEnvironment environment = baseEnvironment();
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-not-there"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(absent));
+    const Outcome outcome = runIn(environment);
+    ASSERT_TRUE(outcome.ended) << qPrintable(outcome.errors);
+    EXPECT_EQ(outcome.exitCode, 1);
+    const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front().toStdString(), "opravitelnost: no window can be opened on this desktop");
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("\"wayland\""))) << "Qt's own messages are missing: "
+                                                                         << qPrintable(outcome.errors);
+}
+
+// On the test's own X display (tests/on_xvfb.sh gives one, without a window
+// manager): the main page comes, and a close of it, as its frame's close
+// button sends, ends the program with status 0 (under the sanitizers, with
+// no report).
+TEST(Environment, StartsWithAnyLocaleOrHomeAndEndsWhenTheMainPageIsClosed)
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    ASSERT_FALSE(display.isEmpty()) << "no X display: run under tests/on_xvfb.sh";
     QTemporaryDir readOnlyHome;
     ASSERT_TRUE(readOnlyHome.isValid());
     QFile::setPermissions(readOnlyHome.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -60,7 +113,8 @@ TEST(Environment, StartsWithAnyLocaleOrHome)
     };
     for (const auto& c : cases) {
         QProcessEnvironment environment = baseEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         if (c.lang) environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
         if (c.home) {
             const QString home = QString::fromLatin1(c.home) == QLatin1String("<read-only>") ? readOnlyHome.path()
@@ -68,8 +122,17 @@ TEST(Environment, StartsWithAnyLocaleOrHome)
             environment.insert(QStringLiteral("HOME"), home);
             environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
         }
-        const Outcome outcome = start(environment);
-        EXPECT_TRUE(outcome.stillRunning) << c.name << ": " << qPrintable(outcome.errors);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(OPRAVITELNOST_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted(10000)) << c.name;
+        const unsigned long mainPage = awaitViewableWindow("Form1", std::chrono::milliseconds(kShownWithinMs));
+        EXPECT_NE(mainPage, 0u) << c.name << ": no main page within " << kShownWithinMs << " ms";
+        if (mainPage) askToClose(mainPage);
+        else program.kill();
+        const Outcome outcome = outcomeOf(program);
+        EXPECT_TRUE(outcome.ended) << c.name << ": still running " << kEndedWithinMs << " ms after the close";
+        EXPECT_EQ(outcome.exitCode, 0) << c.name << ": " << qPrintable(outcome.errors);
     }
     QFile::setPermissions(readOnlyHome.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

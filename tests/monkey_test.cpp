@@ -2,9 +2,12 @@
 // with the program's promises checked after every single event. A stream
 // ends when the program ends ("Konec", or a close as the stream's last
 // event); the next stream starts with a fresh application and fresh pages.
-// Replay a failure with MONKEY_SEED=<seed>.
+// MONKEY_SEED=N runs seed N (a failure prints the command that replays it),
+// MONKEY_SEED=clock one drawn from the clock; MONKEY_TRACE=1 prints every
+// action.
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -51,6 +54,9 @@ public:
     long sent() const { return sent_; }
     long streams() const { return streams_; }
     const std::string& failure() const { return failure_; }
+    // A digest of every action, where it went and what it was: a seed that
+    // replays gives the same.
+    std::string actions() const { return trace_.result().toHex().left(16).toStdString(); }
 
 private:
     void runStream(long events)
@@ -100,17 +106,17 @@ private:
             window(page)->close();
             return;
         }
-        if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
-            std::printf("%ld on %s focus %s\n", sent_, std::string(page->Frame().title).c_str(),
-                        window(page)->focusWidget() ? qPrintable(window(page)->focusWidget()->objectName()) : "-");
         const auto controls = page->controlTable();
         toolkit::FormWindow* view = window(page);
         QWidget* focus = view->focusWidget() ? view->focusWidget() : view;
-        switch (pick(8)) {
+        const int action = pick(8);
+        note(page, focus, action);
+        switch (action) {
         case 0:
         case 1:
         case 2: {  // a click on a random control
             QWidget* target = widget(page->control(controls[pick(static_cast<int>(controls.size()))].name));
+            note(page, target, action);
             if (target->isVisible()) QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
             break;
         }
@@ -118,6 +124,7 @@ private:
             QWidget* client = view->client();
             const QPoint point(pick(client->width()), pick(client->height()));
             QWidget* under = client->childAt(point);
+            note(page, under, point.x() * 10000 + point.y());
             QWidget* target = under ? under : client;
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(client, point));
             break;
@@ -135,6 +142,15 @@ private:
             }
             break;
         }
+    }
+
+    void note(toolkit::TForm* page, QWidget* widget, int what)
+    {
+        const QByteArray line = QByteArray::number(sent_) + ' ' + QByteArray(page->Frame().title.data(), page->Frame().title.size()) + ' ' +
+                                (widget ? widget->objectName().toUtf8() : QByteArray("-")) + ' ' +
+                                QByteArray::number(what) + '\n';
+        trace_.addData(line);
+        if (qEnvironmentVariableIsSet("MONKEY_TRACE")) std::fputs(line.constData(), stdout);
     }
 
     void fail(const std::string& what)
@@ -186,6 +202,7 @@ private:
     }
 
     std::mt19937 random_;
+    QCryptographicHash trace_{QCryptographicHash::Sha256};
     long sent_ = 0;
     long streams_ = 0;
     bool radioEverChecked_ = false;
@@ -193,11 +210,27 @@ private:
     std::string failure_;
 };
 
+// The fixed seeds (the test command runs each in a process of its own),
+// or the one MONKEY_SEED names.
 std::vector<unsigned> seeds()
 {
-    if (const QByteArray chosen = qgetenv("MONKEY_SEED"); !chosen.isEmpty()) return {chosen.toUInt()};
-    const auto now = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
-    return {1u, 2u, 3u, now % 1000000u};
+    const QByteArray chosen = qgetenv("MONKEY_SEED");
+    if (chosen == "clock")
+        return {static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count() % 1000000)};
+    if (!chosen.isEmpty()) return {chosen.toUInt()};
+    return {1u, 2u, 3u, 4u};
+}
+
+// The command that runs this seed again as this run did: the same program,
+// screen and locale.
+std::string replayCommand(unsigned seed)
+{
+    std::string command = "MONKEY_SEED=" + std::to_string(seed) + " " +
+                          QCoreApplication::applicationFilePath().toStdString() +
+                          " --gtest_filter=Monkey.EveryPromiseHoldsUnderRandomStudentActions";
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "LANG", "LC_ALL", "LC_NUMERIC"})
+        if (qEnvironmentVariableIsSet(name)) command += std::string(" --env=") + name + "=" + qgetenv(name).toStdString();
+    return command;
 }
 
 TEST(Monkey, EveryPromiseHoldsUnderRandomStudentActions)
@@ -207,9 +240,30 @@ TEST(Monkey, EveryPromiseHoldsUnderRandomStudentActions)
         std::fflush(stdout);
         Monkey monkey(seed);
         const bool held = monkey.run(kEventsPerSeed);
-        EXPECT_TRUE(held) << "seed " << seed << ": " << monkey.failure() << " (replay with MONKEY_SEED=" << seed << ")";
-        std::printf("monkey seed %u: %ld events in %ld streams\n", seed, monkey.sent(), monkey.streams());
+        EXPECT_TRUE(held) << "seed " << seed << ": " << monkey.failure() << "\nreplay with: " << replayCommand(seed);
+        const std::string summary = "monkey seed " + std::to_string(seed) + ": " + std::to_string(monkey.sent()) +
+                                    " events in " + std::to_string(monkey.streams()) + " streams, actions " +
+                                    monkey.actions() + "\n";
+        std::fputs(summary.c_str(), stdout);
+        // The test command shows it after each pass.
+        if (const QByteArray report = qgetenv("MONKEY_REPORT"); !report.isEmpty())
+            if (std::FILE* out = std::fopen(report.constData(), "w")) {
+                std::fputs(summary.c_str(), out);
+                std::fclose(out);
+            }
     }
+}
+
+// What the replay of a seed rests on: the same seed, the same actions on
+// the same pages, with nothing drawn from the clock or the machine.
+TEST(Monkey, ASeedReplaysTheSameActions)
+{
+    constexpr long kEvents = 2000;
+    const unsigned seed = seeds().front();
+    Monkey first(seed), again(seed);
+    ASSERT_TRUE(first.run(kEvents)) << first.failure();
+    ASSERT_TRUE(again.run(kEvents)) << again.failure();
+    EXPECT_EQ(first.actions(), again.actions()) << "seed " << seed;
 }
 
 }  // namespace

@@ -9,23 +9,35 @@
 # unset. The traced sessions have no D-Bus session bus, as a desktop would
 # give one: DBUS_SESSION_BUS_ADDRESS=disabled: keeps libdbus from starting a
 # bus daemon of its own through X11 (dbus-launch), whose files are not ours.
+# Run on a display of its own: sh tests/on_xvfb.sh sh no_writes_test.sh
+#   PROGRAM PAGE_TESTS PYTHON CLOSE_PAGE_PY
 set -eu
 program="$1"
 page_tests="$2"
+python="$3"
+close_page="$4"
 work="$(mktemp -d)"
-display=":$(( ( $$ % 400 ) + 100 ))"
-cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
+[ -n "${DISPLAY:-}" ] || { echo "no X display: run under tests/on_xvfb.sh"; exit 1; }
 
 calls="openat,open,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,symlink,truncate,socket,connect,bind"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-
-env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-  ASAN_OPTIONS=detect_leaks=0 timeout 4 strace -f -qq -e trace="$calls" -o "$work/program.log" "$program" \
-  >/dev/null 2>&1 || true
-grep -q 'X11-unix' "$work/program.log" || { echo "the traced program never reached the display"; exit 1; }
+# The whole session, to its end: the main page closed as its frame's close
+# button closes it, and the program's own exit status.
+env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY="$DISPLAY" \
+  QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace="$calls" -o "$work/program.log" "$program" \
+  >"$work/program.out" 2>&1 &
+traced=$!
+closed=0
+"$python" "$close_page" Form1 || closed=$?
+# No main page: the program is ended (its id leads every line of the trace).
+[ "$closed" -eq 0 ] || kill -KILL "$(awk 'NR == 1 { print $1; exit }' "$work/program.log")" 2>/dev/null || true
+ended=0
+wait "$traced" || ended=$?
+if [ "$closed" -ne 0 ] || [ "$ended" -ne 0 ]; then
+  echo "the traced program did not show its main page and end with status 0 once it was closed (status $ended):"
+  cat "$work/program.out"
+  exit 1
+fi
 
 env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
   strace -f -qq -e trace="$calls" -o "$work/session.log" "$page_tests" \

@@ -26,6 +26,8 @@ QRect controlsInView(toolkit::TForm* page)
 
 // Content sizes: the selection page's controls end at 651 x 465 and start at
 // 16, 16; exercise 3's end at 897 x 497 and start at 8, 8. A bar is 14 px.
+// The margin before the controls gives way to 2 px from the edge before a
+// bar is shown: 14 px on the selection page, 6 px on an exercise page.
 TEST_F(SmallScreen, ABarAppearsOnlyWhereTheControlsDoNotFit)
 {
     const struct {
@@ -37,18 +39,23 @@ TEST_F(SmallScreen, ABarAppearsOnlyWhereTheControlsDoNotFit)
         // exercise 3 needs the vertical bar, and then lacks 2 px across,
         // which its left margin gives.
         {"exercise 3, 911 x 512 screen", 5, 909, 488, false, true},
+        // The same page under Windows, whose bar is 17 px: it lacks 5 px
+        // across, and a bar for them hid the row of buttons behind it.
+        {"exercise 3, the vertical bar on, 5 px short across", 5, 906, 488, false, true},
+        {"exercise 3, the vertical bar on, 6 px short across", 5, 905, 488, false, true},
+        {"exercise 3, the vertical bar on, 7 px short across", 5, 904, 488, true, true},
         // The same screen with a 48 px panel: 1 px too low.
         {"selection page, 48 px panel", 2, 696, 464, false, false},
-        {"selection page, 4 px too low", 2, 696, 461, false, false},
-        {"selection page, 5 px too low", 2, 696, 460, false, true},
+        {"selection page, 14 px too low", 2, 696, 451, false, false},
+        {"selection page, 15 px too low", 2, 696, 450, false, true},
         {"exercise 3, designed client area", 5, 926, 537, false, false},
         {"exercise 3, exactly its controls", 5, 897, 497, false, false},
-        {"exercise 3, 4 px short either way", 5, 893, 493, false, false},
-        {"exercise 3, 5 px too narrow", 5, 892, 520, true, false},
+        {"exercise 3, 6 px short either way", 5, 891, 491, false, false},
+        {"exercise 3, 7 px too narrow", 5, 890, 520, true, false},
         // Too narrow; the horizontal bar then takes 14 px of the height.
         {"exercise 3, narrow, height for the bar", 5, 800, 511, true, false},
-        {"exercise 3, narrow, the bar's height less 4 px", 5, 800, 507, true, false},
-        {"exercise 3, narrow, the bar costs the height", 5, 800, 506, true, true},
+        {"exercise 3, narrow, the bar's height less 6 px", 5, 800, 505, true, false},
+        {"exercise 3, narrow, the bar costs the height", 5, 800, 504, true, true},
         {"exercise 3, too small both ways", 5, 700, 400, true, true},
     };
     for (const auto& c : cases) {
@@ -59,16 +66,16 @@ TEST_F(SmallScreen, ABarAppearsOnlyWhereTheControlsDoNotFit)
         QApplication::processEvents();
         EXPECT_EQ(form->horizontalScrollBar()->isVisible(), c.across);
         EXPECT_EQ(form->verticalScrollBar()->isVisible(), c.down);
-        // Where there is no bar, every control is in the view, and no more
-        // than 4 px of the margin before them are cut.
+        // Where there is no bar, every control is in the view, at least
+        // 2 px from the edge.
         const QRect controls = controlsInView(page(c.page));
         const QRect view = form->viewport()->rect();
         if (!c.across) {
-            EXPECT_GE(controls.left(), 4);
+            EXPECT_GE(controls.left(), 2);
             EXPECT_LE(controls.right(), view.right());
         }
         if (!c.down) {
-            EXPECT_GE(controls.top(), 4);
+            EXPECT_GE(controls.top(), 2);
             EXPECT_LE(controls.bottom(), view.bottom());
         }
         // Asked to show the page's top left corner (as the focus, a wheel or

@@ -40,6 +40,11 @@ public:
     QImage firstFrame;
     bool pagesAtFirstFrame = false;
     qint64 msToFirstFrame = -1;  // from the watch's start
+    // When the first event went to a widget of a page other than the main
+    // one, that is when the later pages began to be built (from the watch's
+    // start).
+    qint64 nsLaterPagesBegun = -1;
+    qint64 nsNow() const { return clock_.nsecsElapsed(); }
     struct Press {
         int key;
         bool allPages;
@@ -49,6 +54,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (nsLaterPagesBegun < 0 && Form1 && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() != window(Form1))
+            nsLaterPagesBegun = clock_.nsecsElapsed();
         if (event->type() == QEvent::Paint && !paintSeen_ && Form1 && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == window(Form1)) {
             paintSeen_ = true;
@@ -95,6 +103,7 @@ protected:
         watch = std::make_unique<StartupWatch>();
         app::createPages(*application);
         if (beforeShow) beforeShow();
+        nsAtShow = watch->nsNow();
         application->ShowMainForm();
     }
 
@@ -118,20 +127,23 @@ protected:
 
     std::unique_ptr<toolkit::TApplication> application;
     std::unique_ptr<StartupWatch> watch;
+    qint64 nsAtShow = -1;  // on the watch's clock
 };
 
 TEST_F(Startup, TheFirstFrameIsTheCompleteMainPageAndThePagesFollowInTheirOrder)
 {
     start();
     // Form1 was created first and is the main window; the others come from
-    // the run loop after its first frame (unless that frame is later than
-    // the deadline, which a busy machine may make it).
+    // the run loop after its first frame, or at the deadline after the show
+    // where that frame is later (a busy machine may make it so), never
+    // before both.
     EXPECT_EQ(application->MainForm(), Form1);
     EXPECT_FALSE(allPagesExist()) << "built before ShowMainForm returned";
     EXPECT_TRUE(runUntil([this] { return allPagesExist() && !watch->firstFrame.isNull(); }, 30000));
-    if (watch->msToFirstFrame < toolkit::TApplication::LaterFormsDeadlineMs) {
-        EXPECT_FALSE(watch->pagesAtFirstFrame);
-    }
+    const qint64 begunAfterShowMs = (watch->nsLaterPagesBegun - nsAtShow) / 1000000;
+    EXPECT_TRUE(!watch->pagesAtFirstFrame || begunAfterShowMs >= toolkit::TApplication::LaterFormsDeadlineMs)
+        << "the later pages were built before the first frame (" << watch->msToFirstFrame << " ms), begun "
+        << begunAfterShowMs << " ms after the show";
     ASSERT_FALSE(watch->firstFrame.isNull());
     settle();
 

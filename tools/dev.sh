@@ -10,9 +10,10 @@ cd "$(dirname "$0")/.."
 what="${1:-run}"
 
 build_packages="g++ cmake make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
-qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev libxcb1-dev"
+qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev libxcb1-dev libxcb-xkb-dev"
 test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox metacity python3 python3-xlib dpkg-dev file lintian appstream \
-chromium firefox-esr nodejs npm"
+chromium firefox-esr nodejs npm \
+xfwm4 kwin-x11 kwin-style-breeze mutter xwayland qt6-wayland dbus-daemon"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
 web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra \
@@ -58,35 +59,40 @@ build_web() {
 
 case "$what" in
   run)
-    configure_and_build build -DOPRAVITELNOST_TESTS=OFF
+    configure_and_build build -DBUILD_TESTING=OFF
     exec ./build/opravitelnost
     ;;
   test)
-    # First the way most CMake users build: the default generator (Make,
-    # which unlike Ninja makes no output folder by itself), the tests
-    # configured, the program built.
-    cmake -S . -B build-plain -G "Unix Makefiles" -DOPRAVITELNOST_TESTS=ON >/dev/null
-    cmake --build build-plain --target opravitelnost --parallel "$jobs"
-    # The browser run (label browser) takes the web version; it runs in
-    # this pass only, as the web version is not built with the sanitizers.
+    # Every test tier, required: a missing test dependency stops the
+    # configure. First the web version (build-web) and its own tests in
+    # node, for the browser run. The first pass is built the way most CMake
+    # users build, with the default generator (Make, which unlike Ninja makes
+    # no output folder by itself), and runs the browser run too; the second
+    # with Ninja, AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
+    # (any report fails the run), and with the page face carried inside the
+    # program, as on Windows and in the browser. The web version is not built
+    # with the sanitizers, so the browser run is in the first pass only.
     build_web
-    configure_and_build build -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_WEB_BUILD="$PWD/build-web"
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build/outside-in.txt build/startup-stress.txt
-    # The same suite again with AddressSanitizer, LeakSanitizer and
-    # UndefinedBehaviorSanitizer: any report fails the run.
-    configure_and_build build-sanitize -DOPRAVITELNOST_TESTS=ON -DOPRAVITELNOST_SANITIZE=ON
+    (cd build-web && ctest --output-on-failure)
+    tiers="desktop;stress;package"
+    cmake -S . -B build-plain -G "Unix Makefiles" -DBUILD_TESTING=ON "-DOPRAVITELNOST_TEST_TIERS=$tiers;browser" \
+      -DOPRAVITELNOST_WEB_BUILD="$PWD/build-web" >/dev/null
+    cmake --build build-plain --parallel "$jobs"
+    (cd build-plain && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+    cat build-plain/monkey-*.txt build-plain/outside-in.txt build-plain/startup-stress.txt
+    configure_and_build build-sanitize -DBUILD_TESTING=ON "-DOPRAVITELNOST_TEST_TIERS=$tiers" \
+      -DOPRAVITELNOST_SANITIZE=ON -DOPRAVITELNOST_CARRY_FACES=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
-    cat build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
+    cat build-sanitize/monkey-*.txt build-sanitize/outside-in.txt build-sanitize/startup-stress.txt
     ;;
   bench)
-    configure_and_build build -DOPRAVITELNOST_TESTS=OFF -DOPRAVITELNOST_BENCHMARKS=ON
+    configure_and_build build -DBUILD_TESTING=OFF -DOPRAVITELNOST_BENCHMARKS=ON
     sh bench/run.sh build
     ;;
   windows)
     # Qt for Windows is built once into the cache (about an hour), then reused.
     qt="$(sh tools/windows/build-qt.sh | tail -n 1)"
-    configure_and_build build-windows -DCMAKE_BUILD_TYPE=Release -DOPRAVITELNOST_TESTS=OFF \
+    configure_and_build build-windows -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
       -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake"
     ls -l build-windows/opravitelnost.exe

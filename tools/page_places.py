@@ -7,6 +7,7 @@ FORM1_EXERCISES = (264, 152, 137, 65)   # "Příklady k procvičení"
 FORM1_END = (264, 232, 137, 57)         # "Konec"
 FORM2_HEADING = (552, 16, 99, 20)       # "Opravitelnost"
 FORM2_EXERCISE1 = (16, 56, 17, 17)      # RadioButton1
+FORM2_EXERCISE3 = (16, 184, 17, 17)     # RadioButton3
 FORM2_OPEN = (384, 408, 145, 57)        # "Řešení příkladu"
 FORM2_TASKS = [(40, 56, 609, 49), (40, 120, 609, 49)]  # the first two task boxes
 FORM3_HEADING = (8, 8, 71, 20)          # "Zadání 1"

@@ -2,16 +2,11 @@
 # `sh tools/dev.sh web`) in Debian's chromium and firefox-esr, driven by
 # puppeteer-core with axe-core (label "browser"). The npm packages are those
 # of package-lock.json, installed with `npm ci` into this build's folder by
-# the first test; a missing browser, node, npm or package fails the tests.
-# The screenshots of every step land in OPRAVITELNOST_WEB_BUILD/browser-run.
-find_program(NODE_EXECUTABLE node)
-find_program(NPM_EXECUTABLE npm)
-foreach(tool NODE NPM)
-  if(NOT ${tool}_EXECUTABLE)
-    message(WARNING "${tool} is missing (Debian: nodejs, npm): the browser run will fail")
-    string(TOLOWER ${tool} ${tool}_EXECUTABLE)
-  endif()
-endforeach()
+# the first test; a missing node or npm stops the configure, a missing
+# browser or package fails the tests. The screenshots of every step land in
+# OPRAVITELNOST_WEB_BUILD/browser-run.
+find_program(NODE_EXECUTABLE node REQUIRED)
+find_program(NPM_EXECUTABLE npm REQUIRED)
 
 set(browser_modules ${CMAKE_CURRENT_BINARY_DIR}/browser-run)
 file(MAKE_DIRECTORY ${browser_modules})

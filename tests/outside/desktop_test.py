@@ -10,7 +10,8 @@ import sys
 import time
 import unittest
 
-from Xlib import X
+from Xlib import X, XK
+from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outside_test  # noqa: E402
@@ -122,10 +123,16 @@ class DragOutOfATaskBox(Fixture):
                     self.assertEqual((after_first, after_second), (first, second), what)
 
 
+# How long a paste waits for the clipboard's owner (kPasteWait in
+# toolkit/platform.h), and what the keys queued behind it may take besides.
+PASTE_WAIT = 1.0
+KEYS_AFTER_IT = 0.25
+
+
 class PasteFromAnOwnerThatNeverAnswers(Fixture):
     """The clipboard's owner hangs: each paste asks it once and the page
-    answers again after a short wait (a second at most, by the program's
-    own limit; five or ten seconds before)."""
+    answers again after the program's own limit (five or ten seconds
+    before it had one)."""
 
     def test_each_paste_asks_once_and_waits_briefly(self):
         self.start()
@@ -148,14 +155,16 @@ class PasteFromAnOwnerThatNeverAnswers(Fixture):
                     time.sleep(0.01)
                 self.desk.key("a", "Control_L")
                 self.desk.key("c", "Control_L")
-                while owner.owns(self.desk) and time.monotonic() < begun + 30:
+                while owner.lost_at is None and time.monotonic() < begun + 30:
                     time.sleep(0.01)
-                waited = time.monotonic() - begun
                 s.shown()
                 self.assertRunning(name)
-                self.assertFalse(owner.owns(self.desk), f"{name}: the page never answered")
-                self.assertLess(waited, 3.0, f"{name}: the page was frozen for {waited:.1f} s")
+                self.assertIsNotNone(owner.lost_at, f"{name}: the page never answered")
                 self.assertEqual(owner.requests, 1, f"{name}: the owner was asked {owner.requests} times")
+                # From the request to the copy that took the clipboard over.
+                frozen = owner.lost_at - owner.asked_at
+                self.assertLess(frozen, PASTE_WAIT + KEYS_AFTER_IT,
+                                f"{name}: the page answered {frozen:.2f} s after it asked the owner")
             finally:
                 owner.stop()
 
@@ -271,6 +280,80 @@ class AFractionalScale(Fixture):
             self.assertEqual(s.press("Form2", self.native(outside_test.RADIOS[radio])), ["Form2"])
             self.assertEqual(s.press("Form2", self.native(outside_test.OPEN_EXERCISE)), [page])
             assertOnScreen(page)
+
+
+# Exercise 1's correct boxes, one per group, the last in its tab order four
+# before "Kontrola řešení příkladu".
+EXERCISE1_CORRECT = [(192, 136, 17, 17), (400, 152, 17, 17), (456, 248, 17, 17), (200, 328, 17, 17)]
+
+
+class AHeldKey(Fixture):
+    """Return held down on a button while the X server repeats it: the
+    button is pressed once, and no repeat presses whatever button has the
+    focus on the page that came up."""
+
+    REPEATS = 12  # half a second of repeats, after the server's delay
+
+    def hold_return(self):
+        """Holds Return until the program's pages have been sent REPEATS
+        repeated presses, then lets go; the pages mapped meanwhile, in order."""
+        desk = self.desk
+        code = desk.x.keysym_to_keycode(XK.string_to_keysym("Return"))
+        titles = {window.id: title for title, window in desk.pages().items()}
+        for window in desk.pages().values():
+            window.change_attributes(event_mask=X.KeyPressMask | X.StructureNotifyMask)
+        desk.x.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOn)
+        desk.x.sync()
+        presses, mapped = 0, []
+
+        def note(event):
+            nonlocal presses
+            if event.type == X.KeyPress and event.detail == code:
+                presses += 1
+            elif event.type == X.MapNotify and event.window.id in titles:
+                mapped.append(titles[event.window.id])
+            return presses > self.REPEATS
+
+        xtest.fake_input(desk.x, X.KeyPress, code)
+        desk.x.sync()
+        repeated = desk._next_event(note, 30) is not None
+        xtest.fake_input(desk.x, X.KeyRelease, code)
+        desk.x.sync()
+        self.session.shown()
+        while desk.x.pending_events():
+            note(desk.x.next_event())
+        self.assertTrue(repeated, f"the server repeated the key {presses - 1} times only")
+        return mapped
+
+    def on_the_main_page(self):
+        """"Příklady k procvičení" with the focus, every page the repeats
+        may reach shown once before."""
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(s.press("Form2", SELECTION_BACK), ["Form1"])
+        return "Form1", ["Form2"], ["Form2"]
+
+    def on_a_solved_exercise(self):
+        """Exercise 1 with every group right, its check button with the focus."""
+        s = self.session
+        self.on_the_main_page()
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        self.assertEqual(s.open_exercise(0), ["Form3"])
+        for box in EXERCISE1_CORRECT:
+            self.click("Form3", box)
+        for _ in range(4):
+            self.desk.key("Tab")
+        s.shown()
+        return "Form3", [], ["Form3"]
+
+    def test_a_held_return_presses_once(self):
+        for where in (self.on_the_main_page, self.on_a_solved_exercise):
+            with self.subTest(where.__name__):
+                self.start()
+                page, mapped, shown = where()
+                self.assertEqual(self.hold_return(), mapped, f"pages mapped while Return was held on {page}")
+                self.assertEqual(self.session.shown(), shown)
+                self.assertRunning("after the held key")
 
 
 class NoRuntimeFolder(unittest.TestCase):

@@ -3,8 +3,9 @@ student's hands would drive it.
 
   outside_test.py PROGRAM cases      the fixed cases below
   outside_test.py PROGRAM stream     the seeded random stream
-  OUTSIDE_SEED=N outside_test.py PROGRAM stream   replays one seed
+  OUTSIDE_SEED=N outside_test.py PROGRAM stream   seed N alone (OUTSIDE_SEED=clock: one from the clock)
 """
+import hashlib
 import os
 import random
 import sys
@@ -45,8 +46,8 @@ EXERCISE_OF_RADIO = ["Form3", "Form4", "Form5"]
 class Session:
     """One desktop and the program started on it."""
 
-    def __init__(self, width=1280, height=1024):
-        self.desk = xdriver.Desktop(width, height)
+    def __init__(self, width=1280, height=1024, window_manager="openbox"):
+        self.desk = xdriver.Desktop(width, height, window_manager)
         self.program = None
 
     def start(self, extra_env=None):
@@ -271,7 +272,7 @@ class PlayedWindowManager(unittest.TestCase):
     so that the order of its steps is exact."""
 
     def setUp(self):
-        self.desk = xdriver.Desktop(openbox=False)
+        self.desk = xdriver.Desktop(window_manager=None)
         self.addCleanup(self.desk.close)
         self.managers = []
         self.addCleanup(lambda: [manager.stop() for manager in self.managers])
@@ -365,7 +366,7 @@ class LostMapRequest(PlayedWindowManager):
 
 
 class StartUpMessage(unittest.TestCase):
-    def test_a_windowing_plugin_that_cannot_be_loaded_is_named(self):
+    def test_a_windowing_plugin_that_cannot_be_loaded_is_named_then_qt_says_why(self):
         desk = xdriver.Desktop()
         self.addCleanup(desk.close)
         program = desk.launch(PROGRAM, {"QT_QPA_PLATFORM": "opravitelnost-no-such-plugin"})
@@ -375,6 +376,8 @@ class StartUpMessage(unittest.TestCase):
         self.assertTrue(lines, "nothing said")
         self.assertIn('"opravitelnost-no-such-plugin"', lines[0])
         self.assertNotIn("display", lines[0])
+        # Then Qt's own messages, in full: they name the plugin too.
+        self.assertIn("opravitelnost-no-such-plugin", "\n".join(lines[1:]), "Qt's own messages are missing")
 
 
 # ---------------------------------------------------------------- random stream
@@ -383,19 +386,36 @@ KEYS = [("Tab",), ("Tab", "Shift_L"), ("space",), ("Return",), ("Left",), ("Righ
         ("a", "Control_L"), ("c", "Control_L"), ("x", "Control_L"), ("v", "Control_L"), ("z", "Control_L"),
         ("Insert", "Shift_L")]
 EVENTS_PER_SEED = 2500
+SEEDS = (1, 2)
+
+
+def replay_command(seed):
+    """The one command that runs this seed's stream again, as this run did."""
+    kept = [f"{name}={os.environ[name]}" for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
+            if name in os.environ]
+    return " ".join([f"OUTSIDE_SEED={seed}", *kept, sys.executable, os.path.abspath(__file__), PROGRAM, "stream"])
 
 
 class Stream:
     """Random input on whatever page is visible, in bursts; some bursts are
     sent while the program is held still, so they queue. After each burst
-    the program must be alive with exactly one page on the screen."""
+    the program must be alive with exactly one page on the screen, or have
+    ended by its own buttons.
+
+    What is sent is drawn from the seed alone, never from what the program
+    shows (a point is drawn as a fraction of the page's width and height):
+    a seed sends the same events in every run, and `trace` is their digest."""
 
     def __init__(self, seed):
         self.seed = seed
         self.random = random.Random(seed)
+        self.trace = hashlib.sha256()
         self.session = Session()
         self.events = self.crashes = self.wrong = self.starts = self.endings = 0
         self.problems = []
+
+    def note(self, *event):
+        self.trace.update(repr(event).encode())
 
     def run(self, events):
         s = self.session
@@ -406,35 +426,39 @@ class Stream:
             while self.events < events:
                 burst += 1
                 held = self.random.random() < 0.3
+                size = self.random.randint(1, 12)
+                self.note("burst", burst, held, size)
                 if held:
                     s.program.hold()
                 area = s.desk.client_rect(shown[0])  # where the student sees the page now
-                for _ in range(self.random.randint(1, 12)):
+                for _ in range(size):
                     self.act(area)
                     self.events += 1
                     if not held:
-                        time.sleep(self.random.choice((0, 0.001, 0.002, 0.005)))
+                        pause = self.random.choice((0, 0.001, 0.002, 0.005))
+                        self.note("pause", pause)
+                        time.sleep(pause)
                 if held:
-                    time.sleep(self.random.choice((0.01, 0.05, 0.2)))
+                    pause = self.random.choice((0.01, 0.05, 0.2))
+                    self.note("held", pause)
+                    time.sleep(pause)
                     s.program.release()
+                # Once the program, the window manager and the X server are
+                # idle: one page on the screen, or the program has ended
+                # (by "Konec", or Enter or Space on it). A program idle
+                # with no page that has not ended missed its end.
                 shown = s.shown()
-                if len(shown) != 1 and s.program.status() is None:
-                    # No page at all is also what a program on its way out
-                    # after "Konec" shows: give it time to end.
-                    if not shown:
-                        s.program.wait(3)
-                    time.sleep(0.2)
-                    shown = s.shown()
                 status = s.program.status()
                 if status == 0:
-                    self.endings += 1  # "Konec", or Enter or Space on it
+                    self.endings += 1
                 elif status is not None:
                     self.crashes += 1
                     self.problems.append(f"seed {self.seed} burst {burst}: ended with {status}\n"
                                          + s.program.errors()[-3000:])
                 elif len(shown) != 1:
                     self.wrong += 1
-                    self.problems.append(f"seed {self.seed} burst {burst}: pages on the screen {shown}")
+                    self.problems.append(f"seed {self.seed} burst {burst}: pages on the screen {shown}"
+                                         + ("; the program has not ended" if not shown else ""))
                     s.program.end()
                     status = -1
                 if status is not None:
@@ -458,9 +482,13 @@ class Stream:
             x, y, width, height = area
             # left button, middle button (paste the primary selection), wheel
             number = 1 if kind < 0.45 else 2 if kind < 0.55 else self.random.choice((4, 5))
-            desk.button(x + self.random.randrange(width), y + self.random.randrange(height), number)
+            across, down = self.random.random(), self.random.random()
+            self.note("button", number, across, down)
+            desk.button(x + int(across * width), y + int(down * height), number)
         else:
-            desk.key(*self.random.choice(KEYS))
+            key = self.random.choice(KEYS)
+            self.note("key", key)
+            desk.key(*key)
 
     def finish(self, shown):
         """Back to the main page by its buttons, then "Konec": status 0."""
@@ -479,24 +507,33 @@ class Stream:
             self.problems.append(f"seed {self.seed}: Konec at the end gave {status}; pages shown {s.shown()}")
 
 
+def stream_seeds():
+    """The fixed seeds; OUTSIDE_SEED=N runs seed N alone, OUTSIDE_SEED=clock
+    one drawn from the clock."""
+    chosen = os.environ.get("OUTSIDE_SEED", "")
+    if chosen == "clock":
+        return [int(time.time()) % 1000000]
+    return [int(chosen)] if chosen else list(SEEDS)
+
+
 class RandomStream(unittest.TestCase):
     def test_one_live_page_after_every_burst(self):
-        if os.environ.get("OUTSIDE_SEED"):
-            seeds = [int(os.environ["OUTSIDE_SEED"])]
-        else:
-            seeds = [1, int(time.time()) % 1000000]
+        seeds = stream_seeds()
         totals = {"events": 0, "crashes": 0, "wrong": 0, "starts": 0, "endings": 0}
-        problems = []
+        problems, digests = [], []
         for seed in seeds:
-            print(f"outside-in stream: seed {seed} (replay with OUTSIDE_SEED={seed})", flush=True)
+            print(f"outside-in stream: seed {seed}", flush=True)
             stream = Stream(seed)
             stream.run(EVENTS_PER_SEED)
             for name in totals:
                 totals[name] += getattr(stream, name)
-            problems += stream.problems
+            digests.append(f"{seed}: {stream.trace.hexdigest()[:16]}")
+            if stream.problems:
+                problems += stream.problems + [f"replay with: {replay_command(seed)}"]
         summary = (f"outside-in stream: {totals['events']} events, {len(seeds)} seeds ({', '.join(map(str, seeds))}), "
                    f"{totals['crashes']} crashes, {totals['wrong']} wrong page counts; "
-                   f"{totals['starts']} program starts, {totals['endings']} ends by the program's own buttons")
+                   f"{totals['starts']} program starts, {totals['endings']} ends by the program's own buttons; "
+                   f"events sent {', '.join(digests)}")
         xdriver.report(summary, "OUTSIDE_REPORT")
         self.assertEqual(problems, [], "\n".join(problems))
 

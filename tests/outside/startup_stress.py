@@ -29,8 +29,9 @@ BUSY_LOOP = ("import time\n"
 
 
 def start_busy_work():
+    cores = len(os.sched_getaffinity(0))  # those this test may run on (taskset), not all the machine's
     return [subprocess.Popen([sys.executable, "-c", BUSY_LOOP], stdin=subprocess.DEVNULL, start_new_session=True)
-            for _ in range(os.cpu_count() or 2)]
+            for _ in range(cores)]
 
 
 def end_busy_work(workers):

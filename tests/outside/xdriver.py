@@ -53,6 +53,17 @@ def _thread_states(pid):
     return states
 
 
+def wait_until(condition, timeout):
+    """True once `condition()` holds; False when it still does not after
+    `timeout` seconds."""
+    end = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.01)
+    return True
+
+
 def report(summary, variable):
     """Prints a test's summary, and writes it to the file the environment
     variable names, if it does (the test command shows it after each pass)."""
@@ -112,11 +123,43 @@ class Program:
         self.err.close()
 
 
-class Desktop:
-    """Xvfb of the given size with openbox on it (or no window manager, for
-    a test that plays the window manager's part itself)."""
+# The window managers of other desktops, as their sessions run them, each
+# with its own defaults: Xfce's, KDE Plasma's on X11 and GNOME's on X11.
+# They read their settings over a session bus. The second value says
+# whether it answers a request for frame extents (_NET_REQUEST_FRAME_EXTENTS),
+# by which the tests know it has caught up with their input; kwin_x11
+# answers none, and the tests wait for it to be idle instead. The third
+# holds settings of its environment (none now).
+SESSION_WINDOW_MANAGERS = {
+    "xfwm4": (["xfwm4"], True, {}),
+    "kwin_x11": (["kwin_x11"], False, {}),
+    "mutter": (["mutter", "--x11"], True, {}),
+}
 
-    def __init__(self, width=1280, height=1024, openbox=True):
+
+# The atoms a desktop's methods use.
+ATOM_NAMES = ("_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING",
+              "OUTSIDE_PASTE", "_NET_WM_STATE", "_NET_SUPPORTING_WM_CHECK")
+
+
+def _read_line(fd):
+    """A line a process writes to the pipe `fd` as it starts, then closed."""
+    line = b""
+    while not line.endswith(b"\n"):
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise RuntimeError("the process ended before it named what it started")
+        line += chunk
+    os.close(fd)
+    return line.decode().strip()
+
+
+class Desktop:
+    """Xvfb of the given size with a window manager on it: openbox, one of
+    SESSION_WINDOW_MANAGERS, or none (window_manager=None), for a test that
+    plays the window manager's part itself or runs a nested compositor."""
+
+    def __init__(self, width=1280, height=1024, window_manager="openbox"):
         self.folder = tempfile.mkdtemp(prefix="opravitelnost-outside-")
         self.last_wait = ""
         self.width, self.height = width, height
@@ -137,14 +180,7 @@ class Desktop:
         self.xvfb = self._start(["Xvfb", "-displayfd", str(naming), "-screen", "0", f"{width}x{height}x24",
                                  "-dpi", "96", "-nolisten", "tcp", "-noreset"], "xvfb", keep_fd=naming)
         os.close(naming)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(named, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb ended at start")
-            number += chunk
-        os.close(named)
-        self.name = ":" + number.decode().strip()
+        self.name = ":" + _read_line(named)
         self.env["DISPLAY"] = self.name
         self.x = None
         for _ in range(200):
@@ -159,7 +195,10 @@ class Desktop:
             raise RuntimeError("Xvfb did not come up")
         self.root = self.x.screen().root
         self.wm = None
-        if openbox:
+        self.bus = None
+        self.answers_frame_requests = window_manager in ("openbox", None) or \
+            SESSION_WINDOW_MANAGERS[window_manager][1]
+        if window_manager == "openbox":
             config = os.path.join(self.folder, "openbox.xml")
             with open(config, "w") as out:
                 out.write(_OPENBOX_CONFIG)
@@ -171,19 +210,46 @@ class Desktop:
                 time.sleep(0.05)
             else:
                 raise RuntimeError("openbox did not come up")
-        self.atoms = {name: self.x.intern_atom(name) for name in (
-            "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING",
-            "OUTSIDE_PASTE")}
+        elif window_manager:
+            argv, _, settings = SESSION_WINDOW_MANAGERS[window_manager]
+            self.wm = self._start(argv, window_manager, {"DBUS_SESSION_BUS_ADDRESS": self.session_bus(), **settings})
+            self._wait_until_managing(window_manager)
+        self.atoms = {name: self.x.intern_atom(name) for name in ATOM_NAMES}
         self.mailbox = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
         self.server = None
 
-    def _start(self, argv, name, keep_fd=None):
+    def _start(self, argv, name, extra_env=None, keep_fd=None):
         log = open(os.path.join(self.folder, name + ".log"), "wb")
-        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                   start_new_session=True, pass_fds=() if keep_fd is None else (keep_fd,))
+        process = subprocess.Popen(argv, env={**self.env, **(extra_env or {})}, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=log, start_new_session=True, pass_fds=() if keep_fd is None else (keep_fd,))
         log.close()
         self.processes.append(process)
         return process
+
+    def session_bus(self):
+        """The address of a session bus of this desktop's own, started at the
+        first call. The program itself is never given it."""
+        if self.bus is None:
+            named, naming = os.pipe()
+            self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={naming}"],
+                        "dbus", keep_fd=naming)
+            os.close(naming)
+            self.bus = _read_line(named)
+        return self.bus
+
+    def _wait_until_managing(self, name, timeout=30.0):
+        """Returns once the window manager has taken a window into a frame
+        of its own: from then on it manages the pages as they come. (Its
+        check window comes earlier, while it still loads its settings.)"""
+        probe = self.root.create_window(0, 0, 16, 16, 0, X.CopyFromParent, event_mask=X.StructureNotifyMask)
+        probe.set_wm_name("probe")
+        probe.map()
+        self.x.flush()
+        framed = self._next_event(lambda event: event.type == X.ReparentNotify and event.window == probe, timeout)
+        probe.destroy()
+        self.x.sync()
+        if framed is None:
+            raise RuntimeError(f"{name} framed no window within {timeout:.0f} s")
 
     def close(self):
         if self.server:
@@ -209,16 +275,28 @@ class Desktop:
     # ------------------------------------------------------------ windows
 
     def pages(self):
-        """Title -> window of every page window the server knows."""
+        """Title -> window of every page window the server knows: a child of
+        the root, or of a window manager's frame (openbox, metacity, xfwm4,
+        mutter and the played window manager frame a page so), or of a
+        window inside that frame (kwin_x11 wraps a page once more). Each
+        window asked about is a round trip: those of the window manager and
+        of this driver, told by their client's part of the window id, are
+        looked into but not asked for their title."""
         found = {}
+        mask = self.x.display.info.resource_id_mask
+        others = {self.mailbox.id & ~mask}
+        check = self.root.get_full_property(self.atoms["_NET_SUPPORTING_WM_CHECK"], Xatom.WINDOW)
+        manager = check.value[0] & ~mask if check else None
+        others.add(manager)
 
         def visit(window, depth):
             try:
-                name = window.get_wm_name()
-                if name in PAGE_TITLES:
-                    found[name] = window
-                    return
-                if depth < 3:
+                if depth > 0 and window.id & ~mask not in others:
+                    name = window.get_wm_name()
+                    if name in PAGE_TITLES:
+                        found[name] = window
+                        return
+                if depth < 2 or (depth == 2 and window.id & ~mask == manager):
                     for child in window.query_tree().children:
                         visit(child, depth + 1)
             except (xerror.BadWindow, xerror.BadDrawable, xerror.BadValue):
@@ -239,15 +317,19 @@ class Desktop:
         return sorted(shown)
 
     def settle(self, program, timeout=10.0):
-        """Waits until the program and the window manager are idle and the
-        visible pages have stayed the same a while; returns those pages."""
+        """Waits until the program, the window manager and the X server are
+        idle and the visible pages have stayed the same a while; returns
+        those pages. (The server too: a program waiting for its answer
+        sleeps as an idle one does.)"""
         last, steady = None, 0
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if program.status() is not None:
                 return []
+            # Read before the pages are asked for, which keeps the server busy a moment.
+            idle = (_threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
+                    and _threads_sleeping(self.xvfb.pid))
             shown = self.visible_pages()
-            idle = _threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
             steady = steady + 1 if idle and shown == last else 0
             if steady >= 3:
                 return shown
@@ -282,6 +364,21 @@ class Desktop:
         left, right, top, bottom = extents.value if extents else (0, 0, 0, 0)
         return (x - left, y - top, width + left + right, height + top + bottom)
 
+    def window_state(self, title):
+        """The names of the page's window states (_NET_WM_STATE_MAXIMIZED_HORZ, ...)."""
+        value = self.pages()[title].get_full_property(self.atoms["_NET_WM_STATE"], Xatom.ATOM)
+        return {self.x.get_atom_name(atom) for atom in (value.value if value else [])}
+
+    def ask_for_window_state(self, title, add, states):
+        """Asks the window manager to add or remove window states of a page,
+        as its title bar's buttons and a taskbar do (_NET_WM_STATE, sent
+        from a pager)."""
+        atoms = [self.x.intern_atom(name) for name in states] + [0]
+        request = xevent.ClientMessage(window=self.pages()[title], client_type=self.atoms["_NET_WM_STATE"],
+                                       data=(32, [1 if add else 0, atoms[0], atoms[1], 2, 0]))
+        self.root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.sync()
+
     # ------------------------------------------------------------ input
 
     def _sync(self):
@@ -290,10 +387,11 @@ class Desktop:
     def _window_manager_done(self, timeout=10.0):
         """Returns once the window manager has handled everything the server
         sent it so far: a click it holds for click-to-focus is then passed on
-        to the program, before any later key or click. Openbox answers a
-        request for frame extents by setting them on the asking window, in
-        the order of its events."""
-        if self.wm is None:
+        to the program, before any later key or click. Openbox (and the
+        others that answer such requests) answers a request for frame
+        extents by setting them on the asking window, in the order of its
+        events."""
+        if self.wm is None or not self.answers_frame_requests:
             return
         request = xevent.ClientMessage(window=self.mailbox, client_type=self.atoms["_NET_REQUEST_FRAME_EXTENTS"],
                                        data=(32, [0, 0, 0, 0, 0]))
@@ -354,7 +452,7 @@ class Desktop:
         text editor would, until close() or the next offer."""
         if self.server:
             self.server.stop()
-        self.server = _SelectionServer(self.name, text)
+        self.server = _SelectionServer(self.name, text, getattr(self, "authority", None))
 
     def clipboard_text(self, timeout=5.0):
         """The text the clipboard's owner gives, or None when there is none."""
@@ -373,8 +471,8 @@ class _SelectionServer:
     """Owns CLIPBOARD and PRIMARY on a connection of its own and answers
     every request for their text."""
 
-    def __init__(self, display_name, text):
-        self.x = xdisplay.Display(display_name)
+    def __init__(self, display_name, text, authority=None):
+        self.x = open_display(display_name, authority)
         self.data = text.encode("utf-8")
         self.window = self.x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         names = ("CLIPBOARD", "PRIMARY", "TARGETS", "UTF8_STRING", "TEXT", "text/plain;charset=utf-8")
@@ -490,17 +588,50 @@ def set_screen_size(desk, width, height):
     desk.width, desk.height = width, height
 
 
-class SilentSelectionOwner:
-    """Owns CLIPBOARD and PRIMARY and never answers, as a program that hangs
-    does; counts the requests it is sent."""
+def open_display(name, authority=None):
+    """A connection to the X server `name` (with the cookie in the file
+    `authority`, if given) that keeps its extensions' events to itself:
+    python-xlib files them in one table for all connections, and a server
+    whose extensions number their events otherwise (Xwayland) would
+    overwrite those of the others."""
+    from Xlib.protocol import display as protocol, event as events
+    shared, kept_authority = protocol.Display.event_classes, os.environ.get("XAUTHORITY")
+    protocol.Display.event_classes = events.event_class.copy()
+    if authority:
+        os.environ["XAUTHORITY"] = authority
+    try:
+        connection = xdisplay.Display(name)
+        connection.display.event_classes = protocol.Display.event_classes
+        return connection
+    finally:
+        protocol.Display.event_classes = shared
+        if authority and kept_authority is None:
+            del os.environ["XAUTHORITY"]
+        elif authority:
+            os.environ["XAUTHORITY"] = kept_authority
 
-    def __init__(self, desk):
-        self.x = xdisplay.Display(desk.name)
+
+class SilentSelectionOwner:
+    """Owns CLIPBOARD and PRIMARY and never hands its text over, as a
+    program that hangs does; counts the requests it is sent. With
+    lists_targets, it still lists what it offers (a compositor passes an X
+    owner's clipboard on to Wayland only once it knows that), and counts
+    the requests for the text alone; `asked` has when each came and what
+    it asked for. It notes when it was first asked and when it lost the
+    clipboard (time.monotonic())."""
+
+    def __init__(self, desk, lists_targets=False):
+        self.x = open_display(desk.name, getattr(desk, "authority", None))
         self.window = self.x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-        for name in ("CLIPBOARD", "PRIMARY"):
-            self.window.set_selection_owner(self.x.intern_atom(name), X.CurrentTime)
+        self.clipboard = self.x.intern_atom("CLIPBOARD")
+        self.targets, self.utf8 = self.x.intern_atom("TARGETS"), self.x.intern_atom("UTF8_STRING")
+        self.lists_targets = lists_targets
+        for selection in (self.clipboard, Xatom.PRIMARY):
+            self.window.set_selection_owner(selection, X.CurrentTime)
         self.x.sync()
-        self.requests = 0
+        self.requests = self.listed = 0
+        self.asked = []
+        self.asked_at = self.lost_at = None
         self.running = True
         self.thread = threading.Thread(target=self._listen, daemon=True)
         self.thread.start()
@@ -510,8 +641,23 @@ class SilentSelectionOwner:
             if not self.x.pending_events():
                 select.select([self.x.fileno()], [], [], 0.05)
                 continue
-            if self.x.next_event().type == X.SelectionRequest:
+            event = self.x.next_event()
+            if event.type == X.SelectionClear and event.atom == self.clipboard:
+                self.lost_at = self.lost_at or time.monotonic()
+            if event.type != X.SelectionRequest:
+                continue
+            if self.lists_targets and event.target == self.targets:
+                event.requestor.change_property(event.property, Xatom.ATOM, 32, [self.targets, self.utf8])
+                answer = xevent.SelectionNotify(time=event.time, requestor=event.requestor,
+                                                selection=event.selection, target=event.target,
+                                                property=event.property)
+                event.requestor.send_event(answer)
+                self.x.flush()
+                self.listed += 1
+            else:
                 self.requests += 1
+                self.asked.append((time.monotonic(), self.x.get_atom_name(event.target)))
+                self.asked_at = self.asked_at or time.monotonic()
 
     def owns(self, desk, name="CLIPBOARD"):
         return desk.x.get_selection_owner(desk.x.intern_atom(name)).id == self.window.id

@@ -1,10 +1,8 @@
 #include "application_peer.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QEvent>
 #include <QLibraryInfo>
-#include <QList>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -15,6 +13,7 @@
 #include "platform.h"
 #include "program_icon.h"
 #include "spoken.h"
+#include "startup_messages.h"
 
 namespace toolkit {
 
@@ -22,59 +21,23 @@ namespace {
 
 ApplicationObject* current = nullptr;
 
-// Until Qt's application stands, Qt's messages are held back: when the
-// windowing system cannot be reached, the user gets one clear line naming
-// the cause and exit status 1 instead of Qt's abort, and otherwise the held
-// messages are printed as usual.
-bool starting = true;
-QList<QByteArray> heldMessages;
-bool noDisplay = false;  // the windowing plugin loaded but found no display
-QString failedPlugin;    // the windowing plugin Qt could not find or load
-
-// The text between `before` and the next double quote, or nothing.
-QString quoted(const QString& text, const QString& before)
+// With x11First, Qt was told to try X11 before Wayland (-platform).
+std::unique_ptr<QApplication> startQt(int& argc, char** argv, bool x11First)
 {
-    const qsizetype start = text.indexOf(before);
-    if (start < 0) return {};
-    const qsizetype from = start + before.size();
-    return text.mid(from, text.indexOf(QLatin1Char('"'), from) - from);
-}
-
-[[noreturn]] void sayWhyNoWindowCanOpen()
-{
-    const QByteArray line =
-        noDisplay || failedPlugin.isEmpty()
-            ? QByteArray("opravitelnost: no display to connect to; the program needs a graphical desktop")
-            : "opravitelnost: the windowing plugin \"" + failedPlugin.toLocal8Bit() + "\" could not be loaded";
-    std::fprintf(stderr, "%s\n", line.constData());
-    std::_Exit(1);
-}
-
-void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (starting) {
-        if (type == QtFatalMsg) sayWhyNoWindowCanOpen();
-        if (message.contains(QLatin1String("could not connect to display")) ||
-            message.contains(QLatin1String("Failed to create wl_display")))
-            noDisplay = true;
-        if (const QString plugin = quoted(message, QStringLiteral("platform plugin \"")); !plugin.isEmpty())
-            failedPlugin = plugin;
-        heldMessages << qFormatLogMessage(type, context, message).toLocal8Bit();
-        return;
-    }
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
-}
-
-std::unique_ptr<QApplication> startQt(int& argc, char** argv)
-{
-    const QtMessageHandler standard = qInstallMessageHandler(startupMessages);
-    provideRuntimeFolder();
-    auto qt = std::make_unique<QApplication>(argc, argv);
-    releaseRuntimeFolder();
-    starting = false;
-    qInstallMessageHandler(standard);
-    for (const QByteArray& held : heldMessages) std::fprintf(stderr, "%s\n", held.constData());
-    heldMessages.clear();
+    std::unique_ptr<QApplication> qt;
+    holdStartupMessages(
+        [&] {
+            provideRuntimeFolder();
+            qt = std::make_unique<QApplication>(argc, argv);
+            releaseRuntimeFolder();
+        },
+        // X11, tried first, could not connect (an X display named but not
+        // there) and Wayland took over: the user needs to hear nothing of
+        // the first try.
+        [&](const char* category) {
+            return x11First && QGuiApplication::platformName() != QLatin1String("xcb") &&
+                   QByteArray(category).startsWith("qt.qpa.");
+        });
     return qt;
 }
 
@@ -126,9 +89,18 @@ void installCzechTranslation(QApplication& qt)
 ApplicationPeer::ApplicationPeer(TApplication& application, int argc, char** argv)
 {
     if (argv) {
-        // Qt sees the program name only: no argument changes what the program does.
+        // Qt sees the program name only: no argument changes what the program
+        // does. On a Wayland session with X11 beside it the program adds the
+        // order of Qt's plugins, as Qt's own argument rather than in
+        // QT_QPA_PLATFORM: should no plugin start, the line the user reads
+        // then names only what the user chose (startup_messages.cpp).
         qtArgv_[0] = argc > 0 && argv[0] ? argv[0] : fallbackName_;
-        qt_ = startQt(qtArgc_, qtArgv_);
+        char* order = platformOrderOnWayland();
+        if (order) {
+            qtArgv_[qtArgc_++] = platformOption_;
+            qtArgv_[qtArgc_++] = order;
+        }
+        qt_ = startQt(qtArgc_, qtArgv_, order != nullptr);
         installCzechTranslation(*qt_);
         QApplication::setWindowIcon(programIcon());
     } else if (!qApp) {

@@ -57,8 +57,9 @@ public:
 private:
     // Qt's command line: Qt keeps a reference to it as long as it runs.
     char fallbackName_[14] = "opravitelnost";
+    char platformOption_[10] = "-platform";
     int qtArgc_ = 1;
-    char* qtArgv_[2] = {nullptr, nullptr};
+    char* qtArgv_[4] = {nullptr, nullptr, nullptr, nullptr};
     std::unique_ptr<QApplication> qt_;  // made here, or null
     // Goes before Qt's application, with what belongs to it (the pictures).
     std::unique_ptr<ApplicationObject> object_;

@@ -1,12 +1,64 @@
 #include "button_widgets.h"
 
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSet>
 
 namespace toolkit {
 
 namespace {
+
+// The keys held down now: pressed, and not released since, while the
+// program had the keyboard. A press of a key that is down already is that
+// key repeating, whether the platform marks it so (Windows, X11 without
+// XKB) or not (X11 with XKB's detectable auto-repeat marks none). Every key
+// event passes a page's window once, on its way to the control with the
+// focus, and is noted there.
+class KeysDown : public QObject {
+public:
+    static KeysDown& instance()
+    {
+        static KeysDown* keys = [] {
+            auto* made = new KeysDown(qApp);
+            qApp->installEventFilter(made);
+            // A release the program never saw (the keyboard went to another
+            // program meanwhile) would leave its key down for good.
+            connect(qApp, &QGuiApplication::applicationStateChanged, made, [made](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) made->down_.clear();
+            });
+            return made;
+        }();
+        return *keys;
+    }
+    // True while `event`, a press, is a held key's repeat.
+    bool repeats(const QKeyEvent* event) const { return event->isAutoRepeat() || event == repeat_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (!watched->isWindowType() || (type != QEvent::KeyPress && type != QEvent::KeyRelease)) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress) {
+            repeat_ = down_.contains(key->key()) ? key : nullptr;
+            down_.insert(key->key());
+        } else {
+            repeat_ = nullptr;
+            if (!key->isAutoRepeat()) down_.remove(key->key());
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QSet<int> down_;
+    const QKeyEvent* repeat_ = nullptr;
+};
+
+// A key held down presses a button, or ticks a box, once.
+bool heldKeyRepeats(const QKeyEvent* event) { return KeysDown::instance().repeats(event); }
 
 // Screen readers see a check box or radio button as Qt's own, but their
 // toggle is a click, as a student's: it runs the control's handler (Qt's own
@@ -82,6 +134,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, TControl& button)
     : QPushButton(qs(button.Row().text), parent), ControlPeer(button)
 {
     handClicksTo(this, button);
+    KeysDown::instance();
     setAutoDefault(false);
     setDefault(false);
 }
@@ -89,7 +142,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, TControl& button)
 void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        click();
+        if (!heldKeyRepeats(event)) click();
         return;
     }
     QPushButton::keyPressEvent(event);
@@ -134,6 +187,7 @@ void RadioButtonWidget::keyPressEvent(QKeyEvent* event)
         QRadioButton::keyPressEvent(event);
         return;
     }
+    if (heldKeyRepeats(event)) return;
     const auto count = group.size();
     RadioButtonWidget* next = group[(group.indexOf(this) + step + count) % count];
     next->setFocus(Qt::TabFocusReason);

@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,10 +53,23 @@ QRect onScreen(const QRect& designed)
     return fitted;
 }
 
+// The window states in which the window manager, not the program, gives the
+// page its place and size.
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+// True where `outer` covers its screen's work area, as a maximised or
+// full-screen window does.
+bool coversWorkArea(const QRect& outer)
+{
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    return screen && outer.contains(screen->availableGeometry());
+}
+
 // How much of the page's own margin, left of and above its controls, may be
-// cut before a scroll bar is shown: a bar for a pixel or two costs the
-// student fourteen of the view and hides the row of buttons behind it.
-constexpr int kMarginThatGivesWay = 4;
+// cut before a scroll bar is shown: all but the 2 px nearest the controls.
+// A bar for a few pixels costs the student its own width of the view (14 px
+// here, 17 px under Windows) and hides the row of buttons behind it.
+int marginThatGivesWay(int margin) { return std::max(0, margin - 2); }
 
 }  // namespace
 
@@ -114,9 +129,23 @@ void FormWindow::applyDesignedGeometry()
 {
     outer_ = onScreen(designedOuter());
     assumedFrame_ = knownFrame();
-    resize(outer_.width() - assumedFrame_.left() - assumedFrame_.right(),
-           outer_.height() - assumedFrame_.top() - assumedFrame_.bottom());
+    resize(outer_.size().shrunkBy(assumedFrame_));
     move(outer_.topLeft());
+    if (assumedFrame_.isNull()) {
+        // The first page: the window manager is asked for its frame before
+        // the page is shown. One that will not say (kwin_x11) frames it
+        // first: the page is drawn only once its size has been corrected,
+        // and the student never sees it larger by the title bar.
+        if (const std::optional<QMargins> frame = frameBeforeFirstShow(this)) {
+            // The client's place, with the frame around it where designed;
+            // with no frame to know, the page keeps its frame-inclusive
+            // place (a platform that still draws one puts it around).
+            knownFrame() = assumedFrame_ = *frame;
+            if (!frame->isNull()) setGeometry(outer_.marginsRemoved(assumedFrame_));
+        } else {
+            holdFirstFrame();
+        }
+    }
     followScreenChanges();
 }
 
@@ -137,6 +166,13 @@ void FormWindow::followScreenChanges()
 
 void FormWindow::keepOnScreen()
 {
+    // A maximised, full-screen or minimised page is the window manager's to
+    // fit; the place it is restored to is fitted here, and given back at
+    // its next show.
+    if (windowState() & kNotNormal) {
+        if (seenOuter_.isValid()) seenOuter_ = onScreen(seenOuter_);
+        return;
+    }
     // Where the page is on the screen, as last seen while it was shown: a
     // hidden page's own geometry may still hold its frame's place.
     const QMargins frame = frameSettled_ ? knownFrame() : assumedFrame_;
@@ -157,15 +193,31 @@ void FormWindow::showPage()
         applyDesignedGeometry();
         if (firstInTabOrder_) firstInTabOrder_->setFocus(Qt::OtherFocusReason);
     } else if (frameSettled_ && seenOuter_.isValid()) {
-        // Back where it was last seen: a window manager letting a hidden
-        // window go may move it to where its frame was (metacity does), and
-        // the page would then come back higher by its title bar each time.
-        setGeometry(seenOuter_.marginsRemoved(knownFrame()));
+        // Back where it was last seen in the normal state: a window manager
+        // letting a hidden window go may move it to where its frame was
+        // (metacity does), and the page would then come back higher by its
+        // title bar each time. A page left maximised comes back so, and
+        // that place, given while it is still hidden, is the one the window
+        // manager keeps to restore it to (given the screen's size instead,
+        // the page stayed screen-sized when restored).
+        setGeometry(seenOuter_.marginsRemoved(knownFrame()));  // Qt drops the state with it
+        if (keptState_ & Qt::WindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
     }
     show();
     raise();
     activateWindow();
+    // A page left full screen is asked for full screen once it is shown at
+    // its place: a full-screen window has no frame, and a window manager
+    // may take the place of one that comes full screen for its frame's
+    // (mutter does, and restored it a title bar too low and too short).
+    if (keptState_ & Qt::WindowFullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
     askAgainIfNotTaken(this);
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    if (!visible && isVisible()) keptState_ = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    QScrollArea::setVisible(visible);
 }
 
 bool FormWindow::event(QEvent* event)
@@ -173,21 +225,66 @@ bool FormWindow::event(QEvent* event)
     const bool handled = QScrollArea::event(event);
     const auto type = event->type();
     const bool moved = type == QEvent::Move || type == QEvent::Resize;
-    if (frameSettled_ && isVisible() && windowHandle() && moved) seenOuter_ = windowHandle()->frameGeometry();
+    if (frameSettled_ && isVisible() && windowHandle()) {
+        if (moved && !(windowState() & kNotNormal)) seeNormalPlace(windowHandle()->frameGeometry());
+        if (type == QEvent::WindowStateChange) {
+            if (!(windowState() & kNotNormal)) {
+                // Some window managers restore the size before they say so.
+                seeNormalPlace(windowHandle()->frameGeometry());
+            } else if (!(windowState() & Qt::WindowMinimized) && coversWorkArea(seenOuter_) &&
+                       previousSeenOuter_.isValid()) {
+                // The window manager grew the page before it said it was
+                // maximising it: the place before is the normal one.
+                seenOuter_ = previousSeenOuter_;
+            }
+        }
+    }
     if (!frameSettled_ && shownBefore_ && windowHandle() &&
         (moved || type == QEvent::WindowActivate || type == QEvent::Show)) {
         const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull()) {
+        // A page sized for another frame is corrected only once the window
+        // manager's placement has reached Qt (a move or resize it made):
+        // resized before, Qt sent its stale position along as the client's,
+        // and kwin left the page a title bar too high.
+        if (!frame.isNull() && (frame == assumedFrame_ || moved)) {
             frameSettled_ = true;
             knownFrame() = frame;
-            if (isVisible()) seenOuter_ = windowHandle()->frameGeometry();
-            // The first page is sized before any frame is known: correct it
-            // once, so that its outer size is the one it opened with.
-            if (frame != assumedFrame_)
-                resize(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
+            if (isVisible() && !(windowState() & kNotNormal)) seeNormalPlace(windowHandle()->frameGeometry());
+            // Corrected once, so that its outer size is the one it opened with.
+            if (frame != assumedFrame_) resize(outer_.size().shrunkBy(frame));
+            else releaseFirstFrame();
         }
     }
     return handled;
+}
+
+// Nothing of the page is drawn until the window system has given it the
+// corrected size (Qt's window reports sizes only as they come from there),
+// or a second has passed (a window manager that frames it and never says).
+void FormWindow::holdFirstFrame()
+{
+    firstFrameHeld_ = true;
+    setUpdatesEnabled(false);
+    winId();
+    for (auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
+        connect(windowHandle(), changed, this, [this] {
+            if (frameSettled_) releaseFirstFrame();
+        });
+    QTimer::singleShot(kFirstFrameHeldAtMostMs, this, &FormWindow::releaseFirstFrame);
+}
+
+void FormWindow::releaseFirstFrame()
+{
+    if (!firstFrameHeld_) return;
+    firstFrameHeld_ = false;
+    setUpdatesEnabled(true);
+}
+
+void FormWindow::seeNormalPlace(const QRect& outer)
+{
+    if (outer == seenOuter_) return;
+    previousSeenOuter_ = seenOuter_;
+    seenOuter_ = outer;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event)
@@ -207,8 +304,8 @@ void FormWindow::fitScrollBars()
     QSize room = maximumViewportSize();  // less the bars that are on
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rwidth() += barWidth;
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) room.rheight() += barHeight;
-    const QSize content = widget()->size() - QSize(std::min(kMarginThatGivesWay, leadingMargin_.x()),
-                                                   std::min(kMarginThatGivesWay, leadingMargin_.y()));
+    const QSize content = widget()->size() - QSize(marginThatGivesWay(leadingMargin_.x()),
+                                                   marginThatGivesWay(leadingMargin_.y()));
     bool across = content.width() > room.width();
     bool down = content.height() > room.height();
     if (down && !across) across = content.width() > room.width() - barWidth;

@@ -26,6 +26,9 @@ public:
     // applied only before the first show: a page the student moved or
     // resized comes back as it was left.
     void showPage();
+    // Hidden, a page keeps its window state (maximised, full screen) for
+    // its next show: some window managers clear it as they let it go.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,18 +38,27 @@ protected:
 private:
     QRect designedOuter() const;
     void applyDesignedGeometry();
+    void holdFirstFrame();
+    void releaseFirstFrame();
+    static constexpr int kFirstFrameHeldAtMostMs = 1000;
     void followScreenChanges();
     void keepOnScreen();
     void fitScrollBars();
     void keepHiddenBarAtItsEnd(QScrollBar* bar);
+    void seeNormalPlace(const QRect& outer);
 
     TForm& form_;
     QWidget* firstInTabOrder_ = nullptr;
     bool shownBefore_ = false;
     bool frameSettled_ = false;
+    bool firstFrameHeld_ = false;
     QMargins assumedFrame_;
     QRect outer_;  // the outer rectangle the program last gave the page
-    QRect seenOuter_;  // the outer rectangle last seen on the screen
+    // The outer rectangle last seen on the screen in the normal window
+    // state (not maximised, full screen or minimised), and the one before.
+    QRect seenOuter_;
+    QRect previousSeenOuter_;
+    Qt::WindowStates keptState_;  // maximised or full screen when last hidden
     QPoint leadingMargin_;  // the empty page left of and above the controls
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the program does differently by system, in one place.
 #include <QClipboard>
+#include <QMargins>
 #include <QMimeData>
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <optional>
 
 namespace toolkit {
 
@@ -40,6 +42,22 @@ void endProgram();
 // normal) finds it withdrawn again at once. Elsewhere nothing is needed.
 void keepHiddenWindowsWithdrawn();
 
+// The frame the window manager will give a page, asked for before the page
+// is first shown so that it opens at its outer size at once
+// (_NET_REQUEST_FRAME_EXTENTS on X11): the frame; no frame where no window
+// manager runs (or elsewhere: Windows knows its frames); nothing where a
+// window manager will frame the page but did not say how (kwin_x11 answers
+// no such request) or not within kFrameAnswerWait.
+std::optional<QMargins> frameBeforeFirstShow(QWidget* page);
+inline constexpr std::chrono::milliseconds kFrameAnswerWait{250};
+
+// A key held down reaches the program as presses of a key that is down
+// already, with no release between them, on every platform: on X11 the
+// server is asked for that (XKB's detectable auto-repeat) instead of a
+// release before every repeat, which Qt tells from a real one only when the
+// next press has already arrived. Elsewhere it is so by itself.
+void reportHeldKeysWithoutReleases();
+
 // A window manager can lose a request to show a window (openbox, starting
 // up, loses one now and then): a page shown but still not on the screen a
 // second later, which the window manager has not taken at all (on X11: not
@@ -47,6 +65,13 @@ void keepHiddenWindowsWithdrawn();
 // the window manager holds back on purpose (minimised, on another
 // workspace) has its WM_STATE and is left alone. Elsewhere nothing is needed.
 void askAgainIfNotTaken(QWidget* page);
+
+// On a Wayland session that offers X11 too (Xwayland), the order in which
+// Qt is to try its windowing plugins, X11's first and Wayland's after it
+// ("xcb;wayland"), unless the user chose one (QT_QPA_PLATFORM): Wayland lets
+// no program place its windows, so the pages would open anywhere and come
+// back centred. Null where Qt's own order stands, and elsewhere.
+char* platformOrderOnWayland();
 
 // Qt asks for the user's runtime folder while the application object is
 // made and, where none is named, creates one in the temp folder. Called

@@ -7,4 +7,12 @@ void keepHiddenWindowsWithdrawn() {}
 
 void askAgainIfNotTaken(QWidget*) {}
 
+// Windows gives Qt a window's frame before it is shown.
+std::optional<QMargins> frameBeforeFirstShow(QWidget*) { return QMargins(); }
+
+char* platformOrderOnWayland() { return nullptr; }
+
+// Windows sends no release before a held key's repeats.
+void reportHeldKeysWithoutReleases() {}
+
 }  // namespace toolkit

@@ -59,6 +59,7 @@ void TApplication::Initialize()
     loadFonts();
     watchRegionalSettings();
     keepHiddenWindowsWithdrawn();
+    reportHeldKeysWithoutReleases();
     SetDecimalSeparator(regionalDecimalSeparator());
 }
 

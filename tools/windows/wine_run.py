@@ -10,7 +10,9 @@ outside, as a student would, through XTEST keys and clicks:
     none ŠPATNĚ (red), and the result line is the one expected under a Czech
     locale, "0,0502 [1/hodina]", compared pixel for pixel with
     tools/windows/expected-result-cs.png;
-  - Konec ends the program with exit status 0.
+  - Konec ends the program with exit status 0;
+  - then, started again at 150 % on a 1366 x 768 screen, exercise 3 has no
+    horizontal scroll bar over its row of buttons.
 
   wine_run.py PROGRAM.exe [--write-expected] [--no-window-manager]
 
@@ -31,7 +33,8 @@ from Xlib import X, XK, display as xdisplay
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from page_places import (FORM1_END, FORM1_EXERCISES, FORM2_EXERCISE1, FORM2_OPEN, FORM3_BACK_TO_MAIN,  # noqa: E402
+from page_places import (FORM1_END, FORM1_EXERCISES, FORM2_EXERCISE1, FORM2_EXERCISE3, FORM2_OPEN,  # noqa: E402
+                         FORM3_BACK_TO_MAIN,
                          FORM3_CHECK, FORM3_RESULT_LINE, FORM3_RIGHT, FORM3_RIGHT_BOXES, FORM3_WRONG, RED, TEAL,
                          YELLOW, count)
 
@@ -155,26 +158,48 @@ def czech_locale(folder):
     return folder
 
 
-def run(program, write_expected, window_manager):
-    shots = os.path.join(os.path.dirname(os.path.abspath(program)), "wine-run")
-    os.makedirs(shots, exist_ok=True)
+def start_screen(size):
+    """A private Xvfb of `size` ("1280x1024"), up: the server, its name and
+    the environment of a Wine program on it."""
     number = 99
     while os.path.exists(f"/tmp/.X{number}-lock"):
         number += 1
     display = f":{number}"
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     environment = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(CACHE, "wine"), WINEDEBUG="-all",
                        WINEDLLOVERRIDES="mscoree,mshtml=", LOCPATH=czech_locale(os.path.join(CACHE, "locale")),
                        LANG="cs_CZ.UTF-8", LC_ALL="cs_CZ.UTF-8")
     environment.pop("QT_QPA_PLATFORM", None)
+    for _ in range(50):
+        if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            break
+        time.sleep(0.1)
+    return server, display, environment
+
+
+def end_run(wine, environment, manager, config, server):
+    """Ends what a run started, by process: the program, Wine's server, the
+    window manager, the display."""
+    if wine and wine.poll() is None:
+        wine.kill()
+    subprocess.run(["/usr/lib/wine/wineserver64", "-k"], env=environment,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if manager:
+        manager.terminate()
+        manager.wait()
+    shutil.rmtree(config, ignore_errors=True)
+    server.terminate()
+    server.wait()
+
+
+def run(program, write_expected, window_manager):
+    shots = os.path.join(os.path.dirname(os.path.abspath(program)), "wine-run")
+    os.makedirs(shots, exist_ok=True)
+    server, display, environment = start_screen("1280x1024")
     wine = manager = None
     config = tempfile.mkdtemp(prefix="wine-run-openbox-")
     try:
-        for _ in range(50):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                break
-            time.sleep(0.1)
         subprocess.run([WINE, "wineboot", "-i"], env=environment, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
         screen = Screen(display)
@@ -243,16 +268,61 @@ def run(program, write_expected, window_manager):
             sys.stderr.write(wine.stdout.read().decode(errors="replace"))
         return 1
     finally:
-        if wine and wine.poll() is None:
-            wine.kill()
-        subprocess.run(["/usr/lib/wine/wineserver64", "-k"], env=environment,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if manager:
-            manager.terminate()
-            manager.wait()
-        shutil.rmtree(config, ignore_errors=True)
-        server.terminate()
-        server.wait()
+        end_run(wine, environment, manager, config, server)
+
+
+def set_dpi(environment, dpi):
+    """Windows' display scale for the prefix's user: 96 is 100 %, 144 is 150 %."""
+    subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(dpi), "/f"], env=environment, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    subprocess.run(["/usr/lib/wine/wineserver64", "-w"], env=environment, timeout=120)
+
+
+def run_at_150_percent(program):
+    """Exercise 3 on a laptop's 1366 x 768 at 150 %: shrunk to the screen, it
+    has the vertical scroll bar and no horizontal one (the page's margin
+    gives the few pixels the vertical bar takes), so no bar hides its row of
+    buttons. Its bottom-left corner shows the page's teal, not a bar."""
+    server, display, environment = start_screen("1366x768")
+    wine = manager = None
+    config = tempfile.mkdtemp(prefix="wine-run-openbox-")
+    scaled = lambda rect: tuple(round(value * 1.5) for value in rect)  # noqa: E731
+    try:
+        set_dpi(environment, 144)
+        screen = Screen(display)
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(environment, XDG_CONFIG_HOME=config),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        screen.wait_window_manager()
+        wine = subprocess.Popen([WINE, os.path.abspath(program)], env=environment,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        screen.click(screen.wait_window("Form1", timeout=120), scaled(FORM1_EXERCISES))
+        form2 = screen.wait_window("Form2")
+        screen.click(form2, scaled(FORM2_EXERCISE3))
+        screen.click(form2, scaled(FORM2_OPEN))
+        form5 = screen.wait_window("Form5")
+        ox, oy = screen.origin(form5)
+        size = form5.get_geometry()
+        corner = screen.grab(ox, oy + size.height - 12, 40, 12)
+        shots = os.path.join(os.path.dirname(os.path.abspath(program)), "wine-run")
+        write_png(os.path.join(shots, "4-exercise3-at-150.png"), size.width, size.height,
+                  screen.grab(ox, oy, size.width, size.height))
+        if count(corner, TEAL) < 40 * 12 // 2:
+            raise Failure(f"at 150 % on 1366 x 768 exercise 3 ({size.width} x {size.height}) has a horizontal "
+                          "scroll bar over its row of buttons")
+        print("exercise 3 at 150 % on 1366 x 768: no horizontal bar over its buttons")
+        return 0
+    except (Failure, subprocess.TimeoutExpired) as problem:
+        print(f"wine run failed: {problem}", file=sys.stderr)
+        return 1
+    finally:
+        try:
+            if wine and wine.poll() is None:
+                wine.kill()
+                wine.wait()
+            set_dpi(environment, 96)  # as the other runs expect the prefix
+        finally:
+            end_run(wine, environment, manager, config, server)
 
 
 if __name__ == "__main__":
@@ -260,4 +330,5 @@ if __name__ == "__main__":
     if len(sys.argv) < 2 or any(option not in ("--write-expected", "--no-window-manager") for option in options):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.exit(run(sys.argv[1], "--write-expected" in options, "--no-window-manager" not in options))
+    status = run(sys.argv[1], "--write-expected" in options, "--no-window-manager" not in options)
+    sys.exit(status or run_at_150_percent(sys.argv[1]))
