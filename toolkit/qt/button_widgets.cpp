@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
+#include <QTimer>
 
 namespace toolkit {
 
@@ -24,9 +25,17 @@ public:
             auto* made = new KeysDown(qApp);
             qApp->installEventFilter(made);
             // A release the program never saw (the keyboard went to another
-            // program meanwhile) would leave its key down for good.
+            // program meanwhile) would leave its key down for good; so the
+            // keys are forgotten once the program has been left. Not at
+            // once: between one page hidden and the next one active, Windows
+            // has no window of the program active for a moment, and a held
+            // key's repeats would press the next page's button.
+            made->forget_.setSingleShot(true);
+            made->forget_.setInterval(kLeftAfterMs);
+            connect(&made->forget_, &QTimer::timeout, made, [made] { made->down_.clear(); });
             connect(qApp, &QGuiApplication::applicationStateChanged, made, [made](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) made->down_.clear();
+                if (state == Qt::ApplicationActive) made->forget_.stop();
+                else if (!made->forget_.isActive()) made->forget_.start();
             });
             return made;
         }();
@@ -53,7 +62,9 @@ protected:
 
 private:
     using QObject::QObject;
+    static constexpr int kLeftAfterMs = 500;
     QSet<int> down_;
+    QTimer forget_;
     const QKeyEvent* repeat_ = nullptr;
 };
 

@@ -10,6 +10,9 @@ outside, as a student would, through XTEST keys and clicks:
     none ŠPATNĚ (red), and the result line is the one expected under a Czech
     locale, "0,0502 [1/hodina]", compared pixel for pixel with
     tools/windows/expected-result-cs.png;
+  - Return held 1.5 s on the solved exercise, while the X server repeats
+    it, presses the focused "Zpět na zadání příkladů" once: the selection
+    page comes up once;
   - Konec ends the program with exit status 0;
   - then, started again at 150 % on a 1366 x 768 screen, exercise 3 has no
     horizontal scroll bar over its row of buttons.
@@ -139,6 +142,46 @@ class Screen:
             self.d.sync()
             time.sleep(0.2)
 
+    def windows(self, titles):
+        """The windows of those titles, shown or not, by title."""
+        found = {}
+        def find(parent, depth):
+            for child in parent.query_tree().children:
+                try:
+                    title = child.get_wm_name()
+                except Exception:
+                    continue
+                if title in titles:
+                    found[title] = child
+                elif depth < 2:
+                    find(child, depth + 1)
+        find(self.root, 0)
+        return found
+
+    def hold(self, name, seconds, titles):
+        """Holds a key down that long, the server repeating it as a real
+        keyboard's would; the windows of `titles` mapped meanwhile, in order."""
+        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
+        watched = {window.id: title for title, window in self.windows(titles).items()}
+        for window_id in watched:
+            self.d.create_resource_object("window", window_id).change_attributes(event_mask=X.StructureNotifyMask)
+        self.d.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOn)
+        self.d.sync()
+        while self.d.pending_events():
+            self.d.next_event()
+        xtest.fake_input(self.d, X.KeyPress, code)
+        self.d.sync()
+        time.sleep(seconds)
+        xtest.fake_input(self.d, X.KeyRelease, code)
+        self.d.sync()
+        time.sleep(1.0)
+        mapped = []
+        while self.d.pending_events():
+            event = self.d.next_event()
+            if event.type == X.MapNotify and event.window.id in watched:
+                mapped.append(watched[event.window.id])
+        return mapped
+
     def wait_window_manager(self, timeout=30):
         check = self.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
         deadline = time.time() + timeout
@@ -253,6 +296,17 @@ def run(program, write_expected, window_manager):
             raise Failure("the result line differs from tools/windows/expected-result-cs.png "
                           f"(this run's is {shots}/3-result-line.png)")
         print('exercise 1 solved by clicks: every group SPRÁVNĚ, "0,0502 [1/hodina]"')
+
+        # Solved, the page hands the focus to "Zpět na zadání příkladů": one
+        # press of Return brings the selection page, each repeat would flip
+        # between it and the exercise (Windows repeats after half a second).
+        mapped = screen.hold("Return", 1.5, ("Form1", "Form2", "Form3"))
+        if mapped != ["Form2"]:
+            raise Failure(f"Return held 1.5 s on the solved exercise mapped {mapped}, not the selection page once")
+        print("Return held on the solved exercise presses its focused button once")
+        form2 = screen.wait_window("Form2")
+        screen.click(form2, FORM2_OPEN)
+        form3 = screen.wait_window("Form3")
 
         screen.click(form3, FORM3_BACK_TO_MAIN)
         form1 = screen.wait_window("Form1")
