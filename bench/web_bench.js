@@ -2,23 +2,29 @@
 // The web version's download and first paint against a static page that
 // shows the same main page without any script: the limit any web version
 // can reach. bench/web_run.sh starts it:
-//   node bench/web_bench.js BUILD_WEB
+//   node bench/web_bench.js BUILD_WEB [EARLIER_BUILD_WEB]
 // 1. The static page is the program's own main page: the site's index.html
 //    opened in chromium, its document saved once the main page is shown,
 //    with every script, the manifest link and the hidden pages taken out.
 // 2. Both are served from loopback by one server that sends every file
-//    compressed with gzip -9 (and records the bytes it sent).
-// 3. Each is opened RUNS times (9 unless said), in turn and each round the
-//    other one first, in a fresh browser context with the cache off: the
-//    bytes sent until the page is idle (the page's own, and apart from them
-//    what its service worker fetches to keep for offline use), the time to
-//    the first contentful paint, and the time until the program's own main
-//    page (not a drawing of it) is on a frame; then the same under
-//    chromium's network emulation, 1.6 Mbit/s both ways with 150 ms round
-//    trips.
+//    compressed with gzip -9 (compressed once, as a server of static files
+//    keeps its compressed copies) and records the bytes it sent.
+// 3. Each is opened RUNS times (9 unless said), in turn, each round in
+//    another order, each time in a fresh browser context (an empty cache,
+//    no service worker): the bytes sent until the page is idle (the page's
+//    own, and apart from them what its service worker fetches to keep for
+//    offline use), the time to the first contentful paint, and the time
+//    until the program's own main page (not a drawing of it) is on a
+//    frame; then the same under chromium's network emulation, 1.6 Mbit/s
+//    both ways with 150 ms round trips.
+// With a second build, its site is opened in the same rounds too, so that
+// an earlier build and this one are measured side by side, under the same
+// load of the machine.
 // Medians are printed against the goals: the whole download at most
 // 250 KB compressed, the first paint within 1.10 of the static page's and
-// within 2 s on the throttled link.
+// within 2 s on the throttled link; beside the ratio of the medians, the
+// median of each round's own ratio, which a machine's changing load moves
+// less.
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -26,6 +32,7 @@ const puppeteer = require('puppeteer-core');
 
 const build = path.resolve(process.argv[2] || 'build-web');
 const site = path.join(build, 'site');
+const earlier = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const runs = Number(process.env.RUNS || 9);
 const KB = 1000;
 const GOAL_BYTES = 250 * KB;
@@ -33,7 +40,7 @@ const GOAL_RATIO = 1.10;
 const GOAL_THROTTLED_MS = 2000;
 const THROTTLED = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
 
-for (const file of [path.join(site, 'index.html'), path.join(build, 'opravitelnost.html')])
+for (const file of [path.join(site, 'index.html'), path.join(build, 'opravitelnost.html'), ...(earlier ? [path.join(earlier, 'site', 'index.html')] : [])])
   if (!fs.existsSync(file)) {
     console.error(`web_bench.js: ${file} is missing; run sh tools/dev.sh web first`);
     process.exit(1);
@@ -83,13 +90,15 @@ function assertNoBlob(html) {
 
 // One visit in a fresh context: the first contentful paint (ms from the
 // start of the navigation) and the bytes the server sent until idle, for
-// the page itself and for the copies its service worker keeps.
+// the page itself and for the copies its service worker keeps. The fresh
+// context's cache is empty, and stays on: what a first visit downloads, the
+// browser keeps as on any first visit, and a service worker may take it
+// from there.
 async function visit(browser, server, root, throttled) {
   const context = await browser.createBrowserContext();
   const tab = await context.newPage();
   const cdp = await tab.createCDPSession();
   await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
   if (throttled) await cdp.send('Network.emulateNetworkConditions', THROTTLED);
   // The page may paint a drawing of the main page before the program runs:
   // this notes the first frame on which the program's own main page is
@@ -123,20 +132,27 @@ const median = (values) => {
 
 (async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'web-bench-'));
-  const server = await serve({ program: site, static: path.join(work, 'static') }, { gzip: true });
+  const roots = { program: site, ...(earlier ? { earlier: path.join(earlier, 'site') } : {}), static: path.join(work, 'static') };
+  const server = await serve(roots, { gzip: true });
   const browser = await launch();
   try {
     await saveStaticPage(browser, `${server.base}/program/`, path.join(work, 'static'));
     const file = fs.readFileSync(path.join(build, 'opravitelnost.html'));
-    console.log(`chromium ${await browser.version()}, ${runs} runs each, in turn, each round the other first`);
+    const names = Object.keys(roots);
+    console.log(`chromium ${await browser.version()}, ${runs} runs each, in turn, each round in another order; load ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
     console.log(`opravitelnost.html: ${file.length} bytes, ${gzip9(file).length} bytes with gzip -9`);
+    if (earlier) {
+      const before = fs.readFileSync(path.join(earlier, 'site', 'index.html'));
+      console.log(`earlier build:      ${before.length} bytes, ${gzip9(before).length} bytes with gzip -9 (${earlier})`);
+    }
     console.log(`static main page:   ${fs.statSync(path.join(work, 'static', 'index.html')).size} bytes`);
 
     const table = {};
     for (const throttled of [false, true]) {
-      const seen = { program: [], static: [] };
+      const seen = Object.fromEntries(names.map((name) => [name, []]));
       for (let round = 0; round < runs; round++) {
-        const order = round % 2 ? ['static', 'program'] : ['program', 'static'];
+        const order = names.map((_, i) => names[(i + round) % names.length]);
+        if (round % 2) order.reverse();
         for (const root of order) {
           const r = await visit(browser, server, root, throttled);
           if (!r.shown) throw new Error(`${root}: no main page after the visit`);
@@ -145,30 +161,35 @@ const median = (values) => {
       }
       table[throttled ? 'throttled' : 'loopback'] = Object.fromEntries(Object.entries(seen).map(([root, list]) =>
         [root, { ms: median(list.map((r) => r.ms)), live: median(list.map((r) => r.live)), bytes: median(list.map((r) => r.bytes)),
-          worker: median(list.map((r) => r.worker)), all: list.map((r) => Math.round(r.ms)) }]));
+          worker: median(list.map((r) => r.worker)), all: list.map((r) => Math.round(r.ms)),
+          // Each round's own ratio to the static page's visit of that round.
+          rounds: median(list.map((r, i) => r.ms / seen.static[i].ms)) }]));
     }
 
     const { loopback, throttled } = table;
     const ratio = loopback.program.ms / loopback.static.ms;
-    const row = (what, program, stat, extra = '') => console.log(`  ${what.padEnd(40)} ${String(program).padStart(12)} ${String(stat).padStart(12)} ${extra}`);
+    const pages = names;
+    const heads = { program: 'program', earlier: 'earlier', static: 'static page' };
+    const row = (what, cells, extra = '') =>
+      console.log(`  ${what.padEnd(40)} ${cells.map((c) => String(c).padStart(12)).join(' ')} ${extra}`);
+    const ratios = (metric) => pages.filter((p) => p !== 'static').map((p) =>
+      `${(metric[p].ms / metric.static.ms).toFixed(2)} (rounds ${metric[p].rounds.toFixed(2)})`).join('; ');
     console.log('');
-    row('median', 'program', 'static page', 'ratio');
-    row('download (gzip -9): the page', `${(loopback.program.bytes / KB).toFixed(1)} KB`, `${(loopback.static.bytes / KB).toFixed(1)} KB`,
-      (loopback.program.bytes / loopback.static.bytes).toFixed(2));
-    row('  and its service worker\'s copies', `${(loopback.program.worker / KB).toFixed(1)} KB`, `${(loopback.static.worker / KB).toFixed(1)} KB`);
-    row('first contentful paint, loopback', `${loopback.program.ms.toFixed(0)} ms`, `${loopback.static.ms.toFixed(0)} ms`, ratio.toFixed(2));
-    row('first contentful paint, 1.6 Mbit/s 150 ms', `${throttled.program.ms.toFixed(0)} ms`, `${throttled.static.ms.toFixed(0)} ms`,
-      (throttled.program.ms / throttled.static.ms).toFixed(2));
-    row('the main page live, loopback', `${loopback.program.live.toFixed(0)} ms`, `${loopback.static.live.toFixed(0)} ms`);
-    row('the main page live, 1.6 Mbit/s 150 ms', `${throttled.program.live.toFixed(0)} ms`, `${throttled.static.live.toFixed(0)} ms`);
+    row('median', pages.map((p) => heads[p]), `ratio to the static page (${pages.filter((p) => p !== 'static').join('; ')})`);
+    row('download (gzip -9): the page', pages.map((p) => `${(loopback[p].bytes / KB).toFixed(1)} KB`));
+    row('  and its service worker\'s copies', pages.map((p) => `${(loopback[p].worker / KB).toFixed(1)} KB`));
+    row('first contentful paint, loopback', pages.map((p) => `${loopback[p].ms.toFixed(0)} ms`), ratios(loopback));
+    row('first contentful paint, 1.6 Mbit/s 150 ms', pages.map((p) => `${throttled[p].ms.toFixed(0)} ms`), ratios(throttled));
+    row('the main page live, loopback', pages.map((p) => `${loopback[p].live.toFixed(0)} ms`));
+    row('the main page live, 1.6 Mbit/s 150 ms', pages.map((p) => `${throttled[p].live.toFixed(0)} ms`));
     console.log('');
-    console.log(`  runs, loopback:  program ${loopback.program.all.join(' ')}; static ${loopback.static.all.join(' ')}`);
-    console.log(`  runs, throttled: program ${throttled.program.all.join(' ')}; static ${throttled.static.all.join(' ')}`);
+    for (const p of pages) console.log(`  runs, ${heads[p]}: loopback ${loopback[p].all.join(' ')}; throttled ${throttled[p].all.join(' ')}`);
     const verdict = (ok) => (ok ? 'within' : 'ABOVE');
     console.log('');
     console.log(`  goals: download of the page <= 250 KB: ${verdict(loopback.program.bytes <= GOAL_BYTES)}; ` +
       `first paint <= ${GOAL_RATIO} x static: ${verdict(ratio <= GOAL_RATIO)}; ` +
       `throttled first paint <= 2 s: ${verdict(throttled.program.ms <= GOAL_THROTTLED_MS)}`);
+    console.log(`  load at the end: ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
   } finally {
     await browser.close();
     await server.stop();

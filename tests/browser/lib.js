@@ -8,6 +8,7 @@
 // a control's designed left and top are from the top-left corner of its
 // page element's padding box.
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
@@ -267,6 +268,42 @@ async function waitForOnlyPage(tab, page, why) {
   }
 }
 
+// Which picture each shown picture frame of `page` shows once decoded,
+// told by the address it was taken from: the data of one of the files of
+// pictures/, at any of its densities (the browsers may take a denser file
+// than the screen's where all are at hand); and which one it should show.
+const PICTURE_FILES = (() => {
+  const folder = path.join(__dirname, '../../pictures');
+  const files = new Map();
+  for (const file of fs.readdirSync(folder).filter((f) => f.endsWith('.png'))) {
+    const url = `data:image/png;base64,${fs.readFileSync(path.join(folder, file)).toString('base64')}`;
+    files.set(crypto.createHash('sha256').update(url).digest('hex'), file.replace(/(@\dx)?\.png$/, ''));
+  }
+  return files;
+})();
+async function picturesShown(tab, page) {
+  const seen = await tab.evaluate(async (page) => {
+    const seen = {};
+    for (const img of document.querySelectorAll(`img[data-page="${page}"][data-control]`)) {
+      if (!img.checkVisibility()) continue;
+      try {
+        await img.decode();
+        seen[img.dataset.control] = img.currentSrc;
+      } catch (error) {
+        seen[img.dataset.control] = `not decoded (${img.currentSrc ? 'from an address' : 'no address'})`;
+      }
+    }
+    return seen;
+  }, page);
+  return Object.fromEntries(Object.entries(seen).map(([name, url]) =>
+    [name, url.startsWith('data:') ? PICTURE_FILES.get(crypto.createHash('sha256').update(url).digest('hex')) || 'no picture of pictures/' : url]));
+}
+function picturesDesigned(page) {
+  const fresh = pageState(page, 'fresh');
+  return Object.fromEntries(pageTable(page).rows.filter((r) => r.kind === 'image' && fresh.controls[r.name].visible)
+    .map((r) => [r.name, r.text]));
+}
+
 // Screenshots of each step, numbered in the order taken.
 function screenshots(folder) {
   const dir = path.join(settings.out, folder);
@@ -287,4 +324,5 @@ module.exports = {
   settings, tables, PAGES, assertNone, newTab, pageTable, row, pageState, tabOrder, launch, fileUrl, selector, element, visiblePages,
   assertOnlyPage, readPage, assertLikeState, pageOrigin, designedCentre, clickAt, tapAt, EXERCISES, correctBoxes,
   wayToExercise, clicks, solve, reach, STATES, openProgram, waitForOnlyPage, screenshots, focused, START_DEADLINE_MS,
+  picturesShown, picturesDesigned,
 };

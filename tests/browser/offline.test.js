@@ -1,11 +1,13 @@
 'use strict';
 // The web server's folder (build-web/site) served over http from this
 // machine's loopback, in one browser (BROWSER=chromium or firefox): the
-// service worker installs, chromium finds the page installable as an app,
-// and once the server is gone a reload, a second visit and "Spustit znovu"
-// after "Konec" still work.
+// service worker installs, fetching the page at most once more than the
+// visit did, chromium finds the page installable as an app, and once the
+// server is gone a reload, a second visit, the page's other address and
+// "Spustit znovu" after "Konec" still work, on exactly the build's bytes.
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const lib = require('./lib.js');
@@ -30,6 +32,24 @@ async function waitForServiceWorker(tab) {
   }
 }
 
+// The files the service worker keeps: the site's own, but for the notices
+// (served, not kept) and the worker itself.
+const KEPT = fs.readdirSync(site).filter((name) => !name.endsWith('.txt') && name !== 'service-worker.js').sort();
+const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
+
+// What the tab is given for each name, as the SHA-256 of its bytes.
+async function digestsSeen(tab, names) {
+  return tab.evaluate(async (names) => {
+    const seen = {};
+    for (const name of names) {
+      const response = await fetch(name);
+      const digest = await crypto.subtle.digest('SHA-256', await response.arrayBuffer());
+      seen[name] = response.ok ? [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('') : `HTTP ${response.status}`;
+    }
+    return seen;
+  }, names);
+}
+
 describe(`${BROWSER}, the site over http, then offline`, () => {
   let browser, server, shot;
   before(async () => {
@@ -47,6 +67,10 @@ describe(`${BROWSER}, the site over http, then offline`, () => {
     const tab = await lib.newTab(browser);
     await lib.openProgram(tab, `${server.base}/site/`);
     await waitForServiceWorker(tab);
+    // The page came once with the visit; whatever else asked for it, under
+    // either of its addresses, was the worker keeping a copy.
+    const copies = server.log.filter((a) => a.root === 'site' && ['', 'index.html'].includes(a.path) && a.dest !== 'document');
+    assert.ok(copies.length <= 1, `the page was sent ${copies.length} times more on the first visit: ${JSON.stringify(copies)}`);
     if (BROWSER === 'chromium') {
       const cdp = await tab.createCDPSession();
       const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -59,8 +83,13 @@ describe(`${BROWSER}, the site over http, then offline`, () => {
     await lib.openProgram(tab, `${server.base}/site/`);
     await shot(tab, 'reloaded-offline');
     const second = await lib.newTab(browser);
-    await lib.openProgram(second, `${server.base}/site/`);
+    await lib.openProgram(second, `${server.base}/site/index.html`);
     await second.close();
+    // Offline, each kept file and the folder's own address are exactly the
+    // build's bytes.
+    const expected = Object.fromEntries([['./', sha256(fs.readFileSync(path.join(site, 'index.html')))],
+      ...KEPT.map((name) => [name, sha256(fs.readFileSync(path.join(site, name)))])]);
+    assert.deepEqual(await digestsSeen(tab, Object.keys(expected)), expected, 'the files offline, as SHA-256');
 
     await lib.clickAt(tab, 'Form1', 'Button1');
     const again = await tab.evaluateHandle(() => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Spustit znovu'));

@@ -143,6 +143,16 @@ for (const { language, separator } of LANGUAGES) {
       lib.assertNone(problems, 'controls away from their designed places');
     });
 
+    it('shows every picture frame\'s own picture, on every page', async () => {
+      const ways = [['Form1', []], ['Form2', [['Form1', 'Button2']]], ...[0, 1, 2].map((n) => [EXERCISES[n].page, TO_EXERCISE(n)])];
+      for (const [page, way] of ways) {
+        await lib.openProgram(tab, url);
+        await clicks(tab, way);
+        await assertOnlyPage(tab, page, `on the way to ${page}`);
+        assert.deepEqual(await lib.picturesShown(tab, page), lib.picturesDesigned(page), `the pictures of ${page}`);
+      }
+    });
+
     it('moves between pages as the navigation table says', async () => {
       for (const { from, button, to, way } of NAVIGATION) {
         await lib.openProgram(tab, url);
@@ -335,3 +345,23 @@ for (const { language, separator } of LANGUAGES) {
     });
   });
 }
+
+// A browser too old for the program (no WebAssembly, or no
+// DecompressionStream to unpack it) gets a message in place of the
+// drawing, not a main page that never answers.
+describe(`${BROWSER}, a browser without what the program needs`, () => {
+  let browser;
+  before(async () => { browser = await lib.launch(BROWSER, 'cs'); });
+  after(async () => browser?.close());
+
+  for (const missing of ['WebAssembly', 'DecompressionStream']) {
+    it(`says so without ${missing}`, async () => {
+      const tab = await lib.newTab(browser);
+      await tab.evaluateOnNewDocument((name) => { delete globalThis[name]; }, missing);
+      await tab.goto(url, { waitUntil: 'load', timeout: lib.START_DEADLINE_MS });
+      const seen = await tab.evaluate(() => ({ text: document.querySelector('main').innerText, pages: document.querySelectorAll('[data-page]').length }));
+      assert.deepEqual(seen, { text: 'Tento prohlížeč je na program příliš starý (neumí WebAssembly nebo DecompressionStream), a program v něm proto nepoběží. Otevřete jej prosím v novějším prohlížeči.', pages: 0 });
+      await tab.close();
+    });
+  }
+});

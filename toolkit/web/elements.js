@@ -2,8 +2,9 @@
 // back end (controls_web.cpp, tform_web.cpp, tapplication_web.cpp), which
 // knows every page and control by its number here. The page brings the
 // rest (page.html): the faces and their measures and the pictures
-// (pageAssets), the styles, the rules that need no document (layout.js),
-// and the text that takes the pages' place at the end.
+// (pageAssets.face, pageAssets.picture), the styles, the rules that need
+// no document (layout.js), and the text that takes the pages' place at the
+// end.
 //
 // Every element carries data-page="Form3" and, for a control,
 // data-control="CheckBox19", and an id made of the two ("Form3-CheckBox19").
@@ -346,11 +347,12 @@ mergeInto(LibraryManager.library, {
         element.className = 'picture';
         element.alt = '';
         element.draggable = false;
-        const picture = pageAssets.pictures[text];
-        if (picture) {
-          element.src = picture[0];
-          element.srcset = `${picture[0]} 1x, ${picture[1]} 2x, ${picture[2]} 3x`;
-        }
+        element.dataset.picture = text;
+        // The later pages' pictures may come after their frames.
+        pageAssets.picture(text, (picture) => {
+          element.src = picture.src;
+          element.srcset = picture.srcset;
+        });
         break;
       }
     }

@@ -18,11 +18,11 @@ target_link_libraries(opravitelnost_pages PUBLIC opravitelnost_engine opraviteln
 
 add_executable(opravitelnost app/main.cpp)
 target_link_libraries(opravitelnost PRIVATE opravitelnost_pages)
-# One script, the WebAssembly inside it, for the page's <script> element:
+# The script and its WebAssembly beside it, both of which the page carries
+# (the WebAssembly compressed, handed to the script as Module.wasmBinary):
 # nothing fetched, so it runs from file:// too. No files, a small malloc.
 target_link_options(opravitelnost PRIVATE
   -Os
-  -sSINGLE_FILE=1
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sMALLOC=emmalloc

@@ -5,12 +5,14 @@ its ZIP.
 
     NODE=node assemble.py SOURCE_DIR PROGRAM_JS VERSION OUT_DIR
 
-SOURCE_DIR is the repository; PROGRAM_JS the program as one script
-(emscripten's -sSINGLE_FILE output, the WebAssembly inside it), which node
-runs once to draw the main page into the file. Writes
+SOURCE_DIR is the repository; PROGRAM_JS the program's script as emscripten
+writes it, its WebAssembly beside it (the same name, .wasm); node runs the
+program once to draw the main page into the file. Writes
 OUT_DIR/opravitelnost.html, OUT_DIR/site/ and
 OUT_DIR/opravitelnost-VERSION-web.zip. The page face is cut down to the
 characters the pages use (Debian's python3-fonttools with python3-brotli).
+The WebAssembly and the pictures of the later pages go in compressed
+(raw DEFLATE, which the page undoes with the browser's DecompressionStream).
 """
 import base64
 import hashlib
@@ -25,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import zipfile
+import zlib
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -92,15 +95,33 @@ def face_rules(characters):
 
 
 def pictures(folder):
-    """Each picture at 1x, 2x and 3x, by identifier."""
+    """Each picture's files at 1x, 2x and 3x, by identifier."""
     table = {}
     for plain in sorted(folder.glob("*.png")):
         if "@" in plain.stem:
             continue
-        table[plain.stem] = [
-            data_uri("image/png", (folder / f"{plain.stem}{suffix}.png").read_bytes()) for suffix in ("", "@2x", "@3x")
-        ]
+        table[plain.stem] = [(folder / f"{plain.stem}{suffix}.png").read_bytes() for suffix in ("", "@2x", "@3x")]
     return table
+
+
+def picture_sources(files):
+    """An <img>'s src and srcset for a picture's three files."""
+    urls = [data_uri("image/png", data) for data in files]
+    return {"src": urls[0], "srcset": f"{urls[0]} 1x, {urls[1]} 2x, {urls[2]} 3x"}
+
+
+def deflated(data):
+    """Raw DEFLATE at the highest level, as base64."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    return base64.b64encode(packer.compress(data) + packer.flush()).decode("ascii")
+
+
+def packed_pictures(table, names):
+    """The pictures `names` as one compressed run of their files, with the
+    size of each file, for the page to unpack (page.html)."""
+    entries = [[name, *(len(data) for data in table[name])] for name in names]
+    data = b"".join(b"".join(table[name]) for name in names)
+    return json.dumps({"pictures": entries, "data": deflated(data)}, separators=(",", ":"))
 
 
 def largest_icon(ico):
@@ -126,15 +147,16 @@ def inline_script(name, text):
     return text
 
 
-def first_page(source, assets, layout, program_js):
+def first_page(source, assets, binary, program_js):
     """The main page as the program draws it first (tools/web/prerender.js
-    runs it in node)."""
+    runs it in node, its WebAssembly unpacked as the page unpacks it)."""
     with tempfile.TemporaryDirectory() as scratch:
         scratch = pathlib.Path(scratch)
         (scratch / "assets.json").write_text(assets, encoding="utf-8")
-        (scratch / "layout.js").write_text(layout, encoding="utf-8")
+        (scratch / "binary.txt").write_text(binary, encoding="ascii")
         drawn = subprocess.run([NODE, str(source / "tools/web/prerender.js"), str(scratch / "assets.json"),
-                                str(scratch / "layout.js"), str(program_js)],
+                                str(source / "toolkit/web/layout.js"),
+                                str(program_js), str(scratch / "binary.txt")],
                                check=True, capture_output=True, text=True, encoding="utf-8")
     return drawn.stdout
 
@@ -147,18 +169,29 @@ def page(source, program_js):
     for bad in ("-->", "--!>", "<!--"):
         if bad in notices:
             sys.exit(f"assemble.py: the notices hold {bad!r}, which cannot stand inside an HTML comment")
-    assets = json.dumps({"face": measures, "pictures": pictures(source / "pictures")}, separators=(",", ":"))
-    layout = (here / "layout.js").read_text(encoding="utf-8")
+    table = pictures(source / "pictures")
+    sources = {name: picture_sources(files) for name, files in table.items()}
+    assets = json.dumps({"face": measures, "pictures": sources}, separators=(",", ":"))
+    binary = deflated(program_js.with_suffix(".wasm").read_bytes())
+    drawn = first_page(source, assets, binary, program_js)
+    # The main page's pictures are in its drawing already; the page takes
+    # them from there.
+    on_first_page = set(re.findall(r'data-picture="([^"]*)"', drawn))
+    if not on_first_page <= set(table):
+        sys.exit(f"assemble.py: the main page shows pictures that are not in pictures/: {sorted(on_first_page - set(table))}")
+    later = sorted(set(table) - on_first_page)
     replacements = {
         "@NOTICES@": "\n" + notices + "\n",
         "@TITLE@": "Opravitelnost",
         "@ICON@": data_uri("image/svg+xml", (source / "app/opravitelnost.svg").read_bytes()),
         "@FACES@": faces,
         "@STYLE@": (here / "page.css").read_text(encoding="utf-8").replace("@FAMILY@", FAMILY),
-        "@ASSETS@": inline_script("the pictures", assets),
-        "@LAYOUT@": inline_script("layout.js", layout),
+        "@FACE@": json.dumps(measures, separators=(",", ":")),
+        "@LAYOUT@": inline_script("layout.js", (here / "layout.js").read_text(encoding="utf-8")),
         "@PROGRAM@": inline_script("the program", program_js.read_text(encoding="utf-8")),
-        "@FIRST_PAGE@": first_page(source, assets, layout, program_js),
+        "@BINARY@": binary,
+        "@PICTURES@": inline_script("the pictures", packed_pictures(table, later)),
+        "@FIRST_PAGE@": drawn,
     }
     html = (here / "page.html").read_text(encoding="utf-8")
     # One pass, so that nothing put in is read again as a place holder.
@@ -195,11 +228,14 @@ def site(source, html, folder):
     }
     files["manifest.webmanifest"] = (json.dumps(manifest, ensure_ascii=False, indent=2) + "\n").encode("utf-8")
     # The cache is named after what it keeps: a new build is a new cache,
-    # and the browser installs it on its next visit.
+    # and the browser installs it on its next visit. Each file goes with its
+    # digest (as a subresource integrity value), so that the worker keeps
+    # exactly this build's bytes.
     kept = sorted(name for name in files if not name.endswith(".txt"))
     version = hashlib.sha256(b"".join(files[name] for name in kept)).hexdigest()[:16]
+    digests = {name: "sha256-" + base64.b64encode(hashlib.sha256(files[name]).digest()).decode("ascii") for name in kept}
     worker = (source / "tools/web/service-worker.js").read_text(encoding="utf-8")
-    worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(kept))
+    worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(digests, indent=2))
     files["service-worker.js"] = worker.encode("utf-8")
     for name, data in files.items():
         (folder / name).write_bytes(data)

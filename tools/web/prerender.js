@@ -4,11 +4,14 @@
 // node, on a small stand-in for the document that keeps what the
 // elements are made of, and the first page it shows is written out.
 //
-//   node prerender.js ASSETS_JSON LAYOUT_JS PROGRAM_JS > fragment.html
+//   node prerender.js ASSETS_JSON LAYOUT_JS PROGRAM_JS BINARY > fragment.html
+// BINARY is the program's WebAssembly as the page carries it (base64 of
+// its DEFLATE), unpacked here as the page unpacks it.
 const fs = require('node:fs');
 const vm = require('node:vm');
+const zlib = require('node:zlib');
 
-const [assetsFile, layoutFile, programFile] = process.argv.slice(2);
+const [assetsFile, layoutFile, programFile, binaryFile] = process.argv.slice(2);
 
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
 const escapeText = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -165,8 +168,12 @@ const window = {
 window.window = window;
 window.self = window;
 const context = vm.createContext(window);
-vm.runInContext(`var pageAssets = ${fs.readFileSync(assetsFile, 'utf8')};`, context);
+// Every picture is at hand here (the page has the later pages' ones later).
+vm.runInContext(`var pageAssets = ${fs.readFileSync(assetsFile, 'utf8')};
+pageAssets.picture = (name, use) => { if (pageAssets.pictures[name]) use(pageAssets.pictures[name]); };`, context);
 vm.runInContext(fs.readFileSync(layoutFile, 'utf8'), context);
+context.wasmBinary = new Uint8Array(zlib.inflateRawSync(Buffer.from(fs.readFileSync(binaryFile, 'ascii'), 'base64')));
+vm.runInContext('var Module = { wasmBinary };', context);
 vm.runInContext(fs.readFileSync(programFile, 'utf8'), context);
 
 // The page as a picture of itself until the program takes its place: no
