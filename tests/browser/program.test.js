@@ -346,22 +346,38 @@ for (const { language, separator } of LANGUAGES) {
   });
 }
 
-// A browser too old for the program (no WebAssembly, or no
-// DecompressionStream to unpack it) gets a message in place of the
-// drawing, not a main page that never answers.
-describe(`${BROWSER}, a browser without what the program needs`, () => {
+// Browsers older than the program's wants: without WebAssembly the page
+// says so in place of the drawing, not a main page that never answers;
+// without DecompressionStream (Safari before 16.4, Firefox before 113) the
+// page's own decoder unpacks the program and the pictures, and exercise 1
+// is solved as anywhere.
+describe(`${BROWSER}, an older browser`, () => {
   let browser;
   before(async () => { browser = await lib.launch(BROWSER, 'cs'); });
   after(async () => browser?.close());
+  const without = async (name) => {
+    const tab = await lib.newTab(browser);
+    await tab.evaluateOnNewDocument((name) => { delete globalThis[name]; }, name);
+    return tab;
+  };
 
-  for (const missing of ['WebAssembly', 'DecompressionStream']) {
-    it(`says so without ${missing}`, async () => {
-      const tab = await lib.newTab(browser);
-      await tab.evaluateOnNewDocument((name) => { delete globalThis[name]; }, missing);
-      await tab.goto(url, { waitUntil: 'load', timeout: lib.START_DEADLINE_MS });
-      const seen = await tab.evaluate(() => ({ text: document.querySelector('main').innerText, pages: document.querySelectorAll('[data-page]').length }));
-      assert.deepEqual(seen, { text: 'Tento prohlížeč je na program příliš starý (neumí WebAssembly nebo DecompressionStream), a program v něm proto nepoběží. Otevřete jej prosím v novějším prohlížeči.', pages: 0 });
-      await tab.close();
-    });
-  }
+  it('says so without WebAssembly', async () => {
+    const tab = await without('WebAssembly');
+    await tab.goto(url, { waitUntil: 'load', timeout: lib.START_DEADLINE_MS });
+    const seen = await tab.evaluate(() => ({ text: document.querySelector('main').innerText, pages: document.querySelectorAll('[data-page]').length }));
+    assert.deepEqual(seen, { text: 'Tento prohlížeč neumí WebAssembly, a program v něm proto nepoběží. Otevřete jej prosím v novějším prohlížeči.', pages: 0 });
+    await tab.close();
+  });
+
+  it('runs without DecompressionStream', async () => {
+    const tab = await without('DecompressionStream');
+    await lib.openProgram(tab, url);
+    await clicks(tab, TO_EXERCISE(0));
+    await assertOnlyPage(tab, 'Form3', 'exercise 1 opened');
+    assert.deepEqual(await lib.picturesShown(tab, 'Form3'), lib.picturesDesigned('Form3'), 'the pictures of Form3');
+    await solve(tab, 0);
+    assertLikeState(await readPage(tab, 'Form3'), pageState('Form3', 'solved', ','), 'exercise 1 solved');
+    assert.equal(await tab.evaluate(() => typeof inflateRaw), 'function', 'the page\'s own decoder was not the one used');
+    await tab.close();
+  });
 });

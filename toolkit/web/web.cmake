@@ -66,7 +66,7 @@ add_custom_command(
     ${PROJECT_VERSION} ${web_out}
   DEPENDS opravitelnost ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR}/tools/web/service-worker.js
     ${CMAKE_SOURCE_DIR}/tools/web/prerender.js
-    ${here}/page.html ${here}/page.css ${here}/layout.js ${page_texts} ${picture_files}
+    ${here}/page.html ${here}/page.css ${here}/layout.js ${here}/inflate.js ${page_texts} ${picture_files}
     ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES
     ${CMAKE_SOURCE_DIR}/app/opravitelnost.svg ${CMAKE_SOURCE_DIR}/app/opravitelnost.ico
   COMMENT "The web page opravitelnost.html, site/ and the ZIP"
@@ -78,6 +78,7 @@ add_custom_target(opravitelnost_page ALL DEPENDS ${web_out}/opravitelnost.html)
 # its C library differ from the desktop's.
 enable_testing()
 add_test(NAME Web.Layout COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/layout_test.js)
+add_test(NAME Web.Inflate COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/inflate_test.js)
 if(OPRAVITELNOST_TESTS)
   set(googletest /usr/src/googletest)
   if(NOT EXISTS ${googletest}/CMakeLists.txt)

@@ -12,7 +12,8 @@ OUT_DIR/opravitelnost.html, OUT_DIR/site/ and
 OUT_DIR/opravitelnost-VERSION-web.zip. The page face is cut down to the
 characters the pages use (Debian's python3-fonttools with python3-brotli).
 The WebAssembly and the pictures of the later pages go in compressed
-(raw DEFLATE, which the page undoes with the browser's DecompressionStream).
+(raw DEFLATE, which the page undoes with the browser's DecompressionStream,
+or with toolkit/web/inflate.js where there is none).
 """
 import base64
 import hashlib
@@ -191,6 +192,7 @@ def page(source, program_js):
         "@PROGRAM@": inline_script("the program", program_js.read_text(encoding="utf-8")),
         "@BINARY@": binary,
         "@PICTURES@": inline_script("the pictures", packed_pictures(table, later)),
+        "@INFLATE@": inline_script("inflate.js", (here / "inflate.js").read_text(encoding="utf-8")),
         "@FIRST_PAGE@": drawn,
     }
     html = (here / "page.html").read_text(encoding="utf-8")
