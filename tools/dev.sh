@@ -53,7 +53,7 @@ configure_and_build() {  # folder, extra cmake options...
 }
 # The web version into build-web: opravitelnost.html, site/ and the ZIP.
 build_web() {
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON >/dev/null
   cmake --build build-web --parallel "$jobs"
 }
 

@@ -79,10 +79,25 @@ add_custom_target(opravitelnost_page ALL DEPENDS ${web_out}/opravitelnost.html)
 enable_testing()
 add_test(NAME Web.Layout COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/layout_test.js)
 add_test(NAME Web.Inflate COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/inflate_test.js)
-if(OPRAVITELNOST_TESTS)
-  set(googletest /usr/src/googletest)
+# The engine's tests follow CMake's convention, as on the desktop: asked for
+# (-DBUILD_TESTING=ON, as the test command does) they need GoogleTest's
+# sources, and their lack stops the configure; asked for neither way, they
+# are built where those are at hand.
+set(googletest /usr/src/googletest)
+if(NOT DEFINED BUILD_TESTING AND DEFINED OPRAVITELNOST_TESTS)
+  set(BUILD_TESTING ${OPRAVITELNOST_TESTS} CACHE BOOL "Build the tests")  # the former switch
+endif()
+if(NOT DEFINED BUILD_TESTING)
+  if(EXISTS ${googletest}/CMakeLists.txt)
+    set(BUILD_TESTING ON CACHE BOOL "Build the tests")
+  else()
+    message(STATUS "The engine's tests in WebAssembly left out, for want of GoogleTest's sources (Debian: googletest); -DBUILD_TESTING=ON requires them")
+    set(BUILD_TESTING OFF CACHE BOOL "Build the tests")
+  endif()
+endif()
+if(BUILD_TESTING)
   if(NOT EXISTS ${googletest}/CMakeLists.txt)
-    message(FATAL_ERROR "GoogleTest's sources are missing (Debian: googletest), or configure with -DOPRAVITELNOST_TESTS=OFF")
+    message(FATAL_ERROR "GoogleTest's sources are missing (Debian: googletest); -DBUILD_TESTING=OFF leaves the engine's tests out")
   endif()
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
