@@ -1,8 +1,10 @@
 #!/bin/sh
 # The program writes nothing of its own and opens no network connection.
 # Two traced sessions: the real program on a virtual X display (start-up,
-# pages created, main page shown and painted), and the page tests' scripted
-# keyboard session (an exercise opened, checked wrong, corrected, solved).
+# pages created, main page shown and painted, then closed by its window's
+# close request, and the program's exit status), and the page tests'
+# scripted keyboard session (an exercise opened, checked wrong, corrected,
+# solved).
 # Allowed: the X display connection, the D-Bus session and accessibility
 # buses, glibc's name-service cache socket (the user's name, looked up by
 # Qt), /dev/null, and the runtime folder Qt makes when XDG_RUNTIME_DIR is
@@ -10,12 +12,11 @@
 # give one: DBUS_SESSION_BUS_ADDRESS=disabled: keeps libdbus from starting a
 # bus daemon of its own through X11 (dbus-launch), whose files are not ours.
 # Run on a display of its own: sh tests/on_xvfb.sh sh no_writes_test.sh
-#   PROGRAM PAGE_TESTS PYTHON CLOSE_PAGE_PY
+#   PROGRAM PAGE_TESTS CLOSE_PAGE
 set -eu
 program="$1"
 page_tests="$2"
-python="$3"
-close_page="$4"
+close_page="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 [ -n "${DISPLAY:-}" ] || { echo "no X display: run under tests/on_xvfb.sh"; exit 1; }
@@ -28,11 +29,20 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=cs_CZ.UTF-8 DBUS_SESSION_BUS_AD
   >"$work/program.out" 2>&1 &
 traced=$!
 closed=0
-"$python" "$close_page" Form1 || closed=$?
-# No main page: the program is ended (its id leads every line of the trace).
-[ "$closed" -eq 0 ] || kill -KILL "$(awk 'NR == 1 { print $1; exit }' "$work/program.log")" 2>/dev/null || true
+"$close_page" Form1 || closed=$?
+# The program's id leads every line of the trace. Without a main page it is
+# ended at once; closed, it must end within 30 s, or it is ended and fails
+# (the sleep's output goes nowhere, so that it holds no pipe of the test's).
+program_id() { awk 'NR == 1 { print $1; exit }' "$work/program.log"; }
+if [ "$closed" -ne 0 ]; then
+  kill -KILL "$(program_id)" 2>/dev/null || true
+else
+  ( sleep 30 >/dev/null 2>&1; echo "the program did not end within 30 s of its close"; kill -KILL "$(program_id)" 2>/dev/null ) &
+  watchdog=$!
+fi
 ended=0
 wait "$traced" || ended=$?
+[ -z "${watchdog:-}" ] || kill "$watchdog" 2>/dev/null || true
 if [ "$closed" -ne 0 ] || [ "$ended" -ne 0 ]; then
   echo "the traced program did not show its main page and end with status 0 once it was closed (status $ended):"
   cat "$work/program.out"

@@ -8,14 +8,22 @@
 
 namespace {
 
+// A window may go between the listing and the look at it: Xlib's own
+// handler would end the test program for that.
+int windowGone(Display*, XErrorEvent*) { return 0; }
+
 // The viewable window titled `title` among the root's children (no window
 // manager reparents them on the tests' bare display), or 0.
 Window viewableNamed(Display* display, const char* title)
 {
+    const XErrorHandler standard = XSetErrorHandler(windowGone);
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
     unsigned count = 0;
     Window found = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) {
+        XSetErrorHandler(standard);
+        return 0;
+    }
     for (unsigned i = 0; i < count && !found; ++i) {
         char* name = nullptr;
         XWindowAttributes attributes;
@@ -27,6 +35,8 @@ Window viewableNamed(Display* display, const char* title)
         }
     }
     if (children) XFree(children);
+    XSync(display, False);
+    XSetErrorHandler(standard);
     return found;
 }
 
