@@ -160,11 +160,13 @@ class Screen:
 
     def hold(self, name, seconds, titles):
         """Holds a key down that long, the server repeating it as a real
-        keyboard's would; the windows of `titles` mapped meanwhile, in order."""
+        keyboard's would; the windows of `titles` mapped meanwhile, in order,
+        and how many presses of the key reached them."""
         code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
         watched = {window.id: title for title, window in self.windows(titles).items()}
         for window_id in watched:
-            self.d.create_resource_object("window", window_id).change_attributes(event_mask=X.StructureNotifyMask)
+            self.d.create_resource_object("window", window_id).change_attributes(
+                event_mask=X.StructureNotifyMask | X.KeyPressMask)
         self.d.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOn)
         self.d.sync()
         while self.d.pending_events():
@@ -175,12 +177,14 @@ class Screen:
         xtest.fake_input(self.d, X.KeyRelease, code)
         self.d.sync()
         time.sleep(1.0)
-        mapped = []
+        mapped, presses = [], 0
         while self.d.pending_events():
             event = self.d.next_event()
             if event.type == X.MapNotify and event.window.id in watched:
                 mapped.append(watched[event.window.id])
-        return mapped
+            elif event.type == X.KeyPress and event.detail == code:
+                presses += 1
+        return mapped, presses
 
     def wait_window_manager(self, timeout=30):
         check = self.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
@@ -300,10 +304,13 @@ def run(program, write_expected, window_manager):
         # Solved, the page hands the focus to "Zpět na zadání příkladů": one
         # press of Return brings the selection page, each repeat would flip
         # between it and the exercise (Windows repeats after half a second).
-        mapped = screen.hold("Return", 1.5, ("Form1", "Form2", "Form3"))
+        mapped, presses = screen.hold("Return", 1.5, ("Form1", "Form2", "Form3"))
+        if presses < 10:
+            raise Failure(f"Return held 1.5 s reached the pages as {presses} presses: the server did not repeat it")
         if mapped != ["Form2"]:
             raise Failure(f"Return held 1.5 s on the solved exercise mapped {mapped}, not the selection page once")
-        print("Return held on the solved exercise presses its focused button once")
+        print(f"Return held on the solved exercise ({presses} presses, the repeats included) presses its focused "
+              "button once")
         form2 = screen.wait_window("Form2")
         screen.click(form2, FORM2_OPEN)
         form3 = screen.wait_window("Form3")
