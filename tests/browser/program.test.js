@@ -5,6 +5,7 @@
 // the designed places and by the keyboard.
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const path = require('node:path');
 const lib = require('./lib.js');
 const { row, pageState, tabOrder, clickAt, clicks, solve, readPage, assertLikeState, assertOnlyPage, focused, EXERCISES } = lib;
@@ -346,12 +347,13 @@ for (const { language, separator } of LANGUAGES) {
   });
 }
 
-// Browsers older than the program's wants: without WebAssembly the page
-// says so in place of the drawing, not a main page that never answers;
+// Browsers older than the program's wants, and a damaged file: without
+// WebAssembly, or with the program's bytes cut short, the page says so in
+// place of the drawing, not a main page that never answers;
 // without DecompressionStream (Safari before 16.4, Firefox before 113) the
 // page's own decoder unpacks the program and the pictures, and exercise 1
 // is solved as anywhere.
-describe(`${BROWSER}, an older browser`, () => {
+describe(`${BROWSER}, an older browser, a damaged file`, () => {
   let browser;
   before(async () => { browser = await lib.launch(BROWSER, 'cs'); });
   after(async () => browser?.close());
@@ -368,6 +370,25 @@ describe(`${BROWSER}, an older browser`, () => {
     assert.deepEqual(seen, { text: 'Tento prohlížeč neumí WebAssembly, a program v něm proto nepoběží. Otevřete jej prosím v novějším prohlížeči.', pages: 0 });
     await tab.close();
   });
+
+  // The program's packed bytes cut short, as a broken download leaves them:
+  // the message, whichever way the page unpacks.
+  for (const missing of [null, 'DecompressionStream']) {
+    it(`says so when the file is damaged${missing ? `, without ${missing}` : ''}`, async () => {
+      const page = fs.readFileSync(path.join(lib.settings.web, 'opravitelnost.html'), 'utf8');
+      const damaged = page.replace(/(<script type="text\/plain" id="program-binary">)([^<]*)/, (_, tag, packed) => tag + packed.slice(0, packed.length >> 1));
+      assert.notEqual(damaged, page, 'no packed program found in the page');
+      const file = path.join(lib.settings.out, 'damaged.html');
+      fs.mkdirSync(lib.settings.out, { recursive: true });
+      fs.writeFileSync(file, damaged);
+      const tab = missing ? await without(missing) : await lib.newTab(browser);
+      await tab.goto(lib.fileUrl(file), { waitUntil: 'load', timeout: lib.START_DEADLINE_MS });
+      await tab.waitForFunction(() => !document.querySelector('main [data-page]'), { timeout: lib.START_DEADLINE_MS, polling: 50 });
+      assert.equal(await tab.evaluate(() => document.querySelector('main').innerText),
+        'Program se nepodařilo spustit: tento soubor je poškozený. Stáhněte jej prosím znovu.');
+      await tab.close();
+    });
+  }
 
   it('runs without DecompressionStream', async () => {
     const tab = await without('DecompressionStream');
