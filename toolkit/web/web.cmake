@@ -47,26 +47,24 @@ execute_process(COMMAND ${WEB_PYTHON} -c "import fontTools.subset, brotli" RESUL
 if(missing)
   message(FATAL_ERROR "${WEB_PYTHON} lacks fontTools or brotli (Debian: python3-fonttools python3-brotli)")
 endif()
-foreach(face DejaVuSansCondensed DejaVuSansCondensed-Bold)
-  if(NOT EXISTS /usr/share/fonts/truetype/dejavu/${face}.ttf)
-    message(FATAL_ERROR "${face}.ttf is missing (Debian: fonts-dejavu-extra)")
-  endif()
-endforeach()
+find_page_faces(page_faces)
+list(GET page_faces 0 face_regular)
+list(GET page_faces 1 face_bold)
 
 # Node, which emscripten runs too, draws the main page into the file.
 find_program(WEB_NODE NAMES node nodejs REQUIRED)
 
-file(GLOB page_texts CONFIGURE_DEPENDS app/*.cpp app/*.h exercises/*.cpp exercises/*.h exercise/*.cpp)
+file(GLOB page_texts CONFIGURE_DEPENDS app/*.cpp app/*.h exercises/*.cpp exercises/*.h exercise/*.cpp exercise/*.h)
 file(GLOB picture_files CONFIGURE_DEPENDS pictures/*.png)
 set(web_out ${CMAKE_BINARY_DIR})
 add_custom_command(
   OUTPUT ${web_out}/opravitelnost.html ${web_out}/site/index.html
     ${web_out}/opravitelnost-${PROJECT_VERSION}-web.zip
-  COMMAND ${CMAKE_COMMAND} -E env NODE=${WEB_NODE} ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR} $<TARGET_FILE:opravitelnost>
+  COMMAND ${CMAKE_COMMAND} -E env NODE=${WEB_NODE} FACE_REGULAR=${face_regular} FACE_BOLD=${face_bold} ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR} $<TARGET_FILE:opravitelnost>
     ${PROJECT_VERSION} ${web_out}
   DEPENDS opravitelnost ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR}/tools/web/service-worker.js
     ${CMAKE_SOURCE_DIR}/tools/web/prerender.js
-    ${here}/page.html ${here}/page.css ${here}/layout.js ${here}/inflate.js ${page_texts} ${picture_files}
+    ${here}/page.html ${here}/page.css ${here}/layout.js ${here}/inflate.js ${page_texts} ${picture_files} ${page_faces}
     ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES
     ${CMAKE_SOURCE_DIR}/app/opravitelnost.svg ${CMAKE_SOURCE_DIR}/app/opravitelnost.ico
   COMMENT "The web page opravitelnost.html, site/ and the ZIP"
@@ -84,9 +82,6 @@ add_test(NAME Web.Inflate COMMAND ${WEB_NODE} --test ${CMAKE_SOURCE_DIR}/tests/w
 # sources, and their lack stops the configure; asked for neither way, they
 # are built where those are at hand.
 set(googletest /usr/src/googletest)
-if(NOT DEFINED BUILD_TESTING AND DEFINED OPRAVITELNOST_TESTS)
-  set(BUILD_TESTING ${OPRAVITELNOST_TESTS} CACHE BOOL "Build the tests")  # the former switch
-endif()
 if(NOT DEFINED BUILD_TESTING)
   if(EXISTS ${googletest}/CMakeLists.txt)
     set(BUILD_TESTING ON CACHE BOOL "Build the tests")

@@ -3,7 +3,7 @@
 folder for web servers (with a web app manifest and a service worker) and
 its ZIP.
 
-    NODE=node assemble.py SOURCE_DIR PROGRAM_JS VERSION OUT_DIR
+    NODE=node [FACE_REGULAR=... FACE_BOLD=...] assemble.py SOURCE_DIR PROGRAM_JS VERSION OUT_DIR
 
 SOURCE_DIR is the repository; PROGRAM_JS the program's script as emscripten
 writes it, its WebAssembly beside it (the same name, .wasm); node runs the
@@ -35,8 +35,10 @@ from fontTools.ttLib import TTFont
 
 NODE = os.environ.get("NODE", "node")
 FAMILY = "DejaVu Sans Condensed"
-FACE_FOLDER = pathlib.Path("/usr/share/fonts/truetype/dejavu")
-FACES = {"normal": "DejaVuSansCondensed.ttf", "bold": "DejaVuSansCondensed-Bold.ttf"}
+# The page face's files, as the build found them (Debian's where run by hand).
+DEBIAN_FACES = pathlib.Path("/usr/share/fonts/truetype/dejavu")
+FACES = {"normal": pathlib.Path(os.environ.get("FACE_REGULAR") or DEBIAN_FACES / "DejaVuSansCondensed.ttf"),
+         "bold": pathlib.Path(os.environ.get("FACE_BOLD") or DEBIAN_FACES / "DejaVuSansCondensed-Bold.ttf")}
 # Letters a student may type into a task box, beyond those the pages show.
 CZECH = "aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž"
 
@@ -66,9 +68,9 @@ def face_rules(characters):
     """@font-face rules with the two faces as WOFF2, and the face's measures
     the pages lay out by (per em)."""
     rules = []
-    for weight, name in FACES.items():
+    for weight, file in FACES.items():
         # The face's own time stamp stays: the same build gives the same bytes.
-        font = TTFont(FACE_FOLDER / name, recalcTimestamp=False)
+        font = TTFont(file, recalcTimestamp=False)
         options = subset.Options()
         options.flavor = "woff2"
         options.name_IDs = ["*"]  # the copyright and licence stay with the face
@@ -84,7 +86,7 @@ def face_rules(characters):
         rules.append(
             f'@font-face {{ font-family: "{FAMILY}"; font-weight: {weight}; font-style: normal; '
             f'font-display: block; src: url({data_uri("font/woff2", out.getvalue())}) format("woff2"); }}')
-    regular = TTFont(FACE_FOLDER / FACES["normal"])
+    regular = TTFont(FACES["normal"])
     em = regular["head"].unitsPerEm
     measures = {
         "family": FAMILY,
