@@ -5,7 +5,8 @@
 //   node bench/web_bench.js BUILD_WEB [EARLIER_BUILD_WEB]
 // 1. The static page is the program's own main page: the site's index.html
 //    opened in chromium, its document saved once the main page is shown,
-//    with every script, the manifest link and the hidden pages taken out.
+//    with every script, template and noscript, the manifest link and the
+//    hidden pages taken out.
 // 2. Both are served from loopback by one server that sends every file
 //    compressed with gzip -9 (compressed once, as a server of static files
 //    keeps its compressed copies) and records the bytes it sent.
@@ -20,7 +21,7 @@
 // With a second build, its site is opened in the same rounds too, so that
 // an earlier build and this one are measured side by side, under the same
 // load of the machine.
-// Medians are printed against the goals: the whole download at most
+// Medians are printed against the goals: the page's download at most
 // 250 KB compressed, the first paint within 1.10 of the static page's and
 // within 2 s on the throttled link; beside the ratio of the medians, the
 // median of each round's own ratio, which a machine's changing load moves

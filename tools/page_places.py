@@ -1,5 +1,5 @@
-"""What the runs that drive a built program from outside (under Wine, in a
-browser) click and look at: places in a page's client area, from the pages'
+"""What the run that drives the built Windows program from outside, under
+Wine, clicks and looks at: places in a page's client area, from the pages'
 control tables, as (left, top, width, height), and the pages' colours."""
 
 FORM1_HEADING = (120, 40, 517, 37)      # "Quorvane -  příklady"

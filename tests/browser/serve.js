@@ -6,7 +6,7 @@
 // per version of the file and kept, as a server of static files keeps its
 // compressed copies: compressing the program anew takes this server longer
 // than the browser takes to show it, and no page should pay for that. It logs every
-// answer (`log`: root, path, who asked as the browser's Sec-Fetch-Dest
+// file it sends (`log`: root, path, who asked as the browser's Sec-Fetch-Dest
 // says, bytes sent), and `stop` ends it for good: every connection is cut
 // and the port refuses new ones. With `hold(root, path, body)` giving a
 // byte offset, a file is sent up to there at once and the rest when

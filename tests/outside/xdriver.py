@@ -629,9 +629,9 @@ class SilentSelectionOwner:
         for selection in (self.clipboard, Xatom.PRIMARY):
             self.window.set_selection_owner(selection, X.CurrentTime)
         self.x.sync()
-        self.requests = self.listed = 0
+        self.listed = 0
         self.asked = []
-        self.asked_at = self.lost_at = None
+        self.lost_at = None
         self.running = True
         self.thread = threading.Thread(target=self._listen, daemon=True)
         self.thread.start()
@@ -655,12 +655,15 @@ class SilentSelectionOwner:
                 self.x.flush()
                 self.listed += 1
             else:
-                self.requests += 1
                 self.asked.append((time.monotonic(), self.x.get_atom_name(event.target)))
-                self.asked_at = self.asked_at or time.monotonic()
 
-    def owns(self, desk, name="CLIPBOARD"):
-        return desk.x.get_selection_owner(desk.x.intern_atom(name)).id == self.window.id
+    @property
+    def requests(self):
+        return len(self.asked)
+
+    @property
+    def asked_at(self):
+        return self.asked[0][0] if self.asked else None
 
     def stop(self):
         self.running = False

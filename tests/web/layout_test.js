@@ -132,13 +132,13 @@ describe('the viewport that shows a page wholly on a phone or tablet', () => {
     ['phone, portrait: the page width', 929, 496, 844 / 390, 929],
     ['phone, landscape: wider, so that the height fits', 929, 496, 390 / 844, 1074],
     ['tablet, landscape: the page width', 929, 496, 820 / 1180, 929],
-    ['no size known: the page width', 929, 496, NaN, 929],
   ];
   for (const [why, width, height, aspect, expected] of cases) {
     it(why, () => {
       const layoutWidth = layout.viewportWidth(width, height, aspect);
       assert.equal(layoutWidth, expected);
-      if (aspect > 0) assert.ok(height <= layoutWidth * aspect, 'the page is as high as the screen shows at most');
+      assert.ok(height <= layoutWidth * aspect, 'the page is as high as the screen shows at most');
     });
   }
+  it('no size known: the page width', () => assert.equal(layout.viewportWidth(929, 496, NaN), 929));
 });

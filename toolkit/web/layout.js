@@ -1,7 +1,7 @@
 'use strict';
 // The rules of the web pages that need no document: number format, letter
 // spacing, rows, tab stops, scrolling and the phone's viewport. elements.js
-// applies them to the elements; the tests (layout.test.js) run them in node.
+// applies them to the elements; tests/web/layout_test.js runs them in node.
 const layout = {
   // The decimal separator of a language tag ("cs" gives ","); a full stop
   // where the browser knows no such language, or none is given.
