@@ -173,8 +173,9 @@ describe(`${BROWSER}, accessibility of every page state`, () => {
       const origin = await lib.pageOrigin(tab, page);
       const clip = { x: origin.x + r.left - 3, y: origin.y + r.top - 3, width: r.width + 6, height: r.height + 6 };
       const before = await tab.screenshot({ clip });
-      const walk = lib.tabOrder(page).filter((t) => pageState(page, 'fresh').controls[t.name].visible).map((t) => t.name);
-      for (let i = 0; i < walk.indexOf(control); i++) await tab.keyboard.press('Tab');
+      const walk = lib.tabWalk(page);
+      assert.ok(walk.includes(`${page}.${control}`), `${page}.${control} is not on the Tab walk`);
+      for (let i = 0; i < walk.indexOf(`${page}.${control}`); i++) await tab.keyboard.press('Tab');
       assert.equal(await lib.focused(tab), `${page}.${control}`, `Tab to ${page}.${control}`);
       const after = await tab.screenshot({ clip });
       if (before.equals(after)) problems.push(`${page}.${control} looks the same focused and not`);

@@ -231,6 +231,20 @@ async function solve(tab, n) {
   await clickAt(tab, EXERCISES[n].page, 'Button3');
 }
 
+// The controls a Tab walk of a page's fresh state meets, as page.control:
+// its table's tab order, hidden controls left out, the radio group one stop
+// (its first button while none is checked).
+function tabWalk(page) {
+  const fresh = pageState(page, 'fresh');
+  let radioSeen = false;
+  return tabOrder(page).filter((r) => {
+    if (!fresh.controls[r.name].visible) return false;
+    if (r.kind !== 'radio') return true;
+    if (radioSeen) return false;
+    return (radioSeen = true);
+  }).map((r) => `${page}.${r.name}`);
+}
+
 // A fresh program brought to one of the states of the tables.
 async function reach(tab, url, page, state) {
   await openProgram(tab, url);
@@ -324,5 +338,5 @@ module.exports = {
   settings, tables, PAGES, assertNone, newTab, pageTable, row, pageState, tabOrder, launch, fileUrl, selector, element, visiblePages,
   assertOnlyPage, readPage, assertLikeState, pageOrigin, designedCentre, clickAt, tapAt, EXERCISES, correctBoxes,
   wayToExercise, clicks, solve, reach, STATES, openProgram, waitForOnlyPage, screenshots, focused, START_DEADLINE_MS,
-  picturesShown, picturesDesigned,
+  picturesShown, picturesDesigned, tabWalk,
 };

@@ -74,20 +74,6 @@ function placeProblems(page, seen) {
   return problems;
 }
 
-// The controls a Tab walk of a page's fresh state meets: its table's tab
-// order, hidden controls left out, the radio group one stop (its first
-// button while none is checked).
-function expectedWalk(page) {
-  const fresh = pageState(page, 'fresh');
-  let radioSeen = false;
-  return tabOrder(page).filter((r) => {
-    if (!fresh.controls[r.name].visible) return false;
-    if (r.kind !== 'radio') return true;
-    if (radioSeen) return false;
-    return (radioSeen = true);
-  }).map((r) => `${page}.${r.name}`);
-}
-
 // Another browser language, announced as the browser announces it.
 async function changeLanguage(tab, language) {
   await tab.evaluate((language) => {
@@ -265,7 +251,7 @@ for (const { language, separator } of LANGUAGES) {
         // Shown for the first time (an exercise page by keys: its first
         // show is the click of "Řešení příkladu"), the page focuses the
         // first control of its tab order.
-        const want = expectedWalk(page);
+        const want = lib.tabWalk(page);
         const seen = [await focused(tab)];
         for (let i = 1; i < want.length; i++) {
           await tab.keyboard.press('Tab');
@@ -303,7 +289,7 @@ for (const { language, separator } of LANGUAGES) {
     it('ticks a focused box with Space, keeping one box per group', async () => {
       await lib.openProgram(tab, url);
       await clicks(tab, TO_EXERCISE(0));
-      const walk = expectedWalk('Form3');
+      const walk = lib.tabWalk('Form3');
       const first = walk.indexOf('Form3.CheckBox1');
       for (let i = 0; i < first; i++) await tab.keyboard.press('Tab');
       assert.equal(await focused(tab), 'Form3.CheckBox1', 'Tab to the first box');
