@@ -362,7 +362,7 @@ describe(`${BROWSER}, an older browser, a damaged file`, () => {
   for (const missing of [null, 'DecompressionStream']) {
     it(`says so when the file is damaged${missing ? `, without ${missing}` : ''}`, async () => {
       const page = fs.readFileSync(path.join(lib.settings.web, 'opravitelnost.html'), 'utf8');
-      const damaged = page.replace(/(<script type="text\/plain" id="program-binary">)([^<]*)/, (_, tag, packed) => tag + packed.slice(0, packed.length >> 1));
+      const damaged = page.replace(/(<script type="text\/plain" id="program-binary"[^>]*>)([^<]*)/, (_, tag, packed) => tag + packed.slice(0, packed.length >> 1));
       assert.notEqual(damaged, page, 'no packed program found in the page');
       const file = path.join(lib.settings.out, 'damaged.html');
       fs.mkdirSync(lib.settings.out, { recursive: true });

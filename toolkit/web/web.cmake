@@ -64,7 +64,7 @@ add_custom_command(
     ${PROJECT_VERSION} ${web_out}
   DEPENDS opravitelnost ${CMAKE_SOURCE_DIR}/tools/web/assemble.py ${CMAKE_SOURCE_DIR}/tools/web/service-worker.js
     ${CMAKE_SOURCE_DIR}/tools/web/prerender.js
-    ${here}/page.html ${here}/page.css ${here}/layout.js ${here}/inflate.js ${page_texts} ${picture_files} ${page_faces}
+    ${here}/page.html ${here}/page.css ${here}/layout.js ${here}/inflate.js ${here}/start.js ${page_texts} ${picture_files} ${page_faces}
     ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES
     ${CMAKE_SOURCE_DIR}/app/opravitelnost.svg ${CMAKE_SOURCE_DIR}/app/opravitelnost.ico
   COMMENT "The web page opravitelnost.html, site/ and the ZIP"

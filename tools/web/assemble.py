@@ -17,6 +17,7 @@ or with toolkit/web/inflate.js where there is none).
 """
 import base64
 import hashlib
+import html.parser
 import io
 import json
 import pathlib
@@ -108,9 +109,8 @@ def pictures(folder):
 
 
 def picture_sources(files):
-    """An <img>'s src and srcset for a picture's three files."""
-    urls = [data_uri("image/png", data) for data in files]
-    return {"src": urls[0], "srcset": f"{urls[0]} 1x, {urls[1]} 2x, {urls[2]} 3x"}
+    """A picture's three files as data: addresses, 1x, 2x and 3x."""
+    return [data_uri("image/png", data) for data in files]
 
 
 def deflated(data):
@@ -125,6 +125,109 @@ def packed_pictures(table, names):
     entries = [[name, *(len(data) for data in table[name])] for name in names]
     data = b"".join(b"".join(table[name]) for name in names)
     return json.dumps({"pictures": entries, "data": deflated(data)}, separators=(",", ":"))
+
+
+class Digest:
+    """FNV-1a over UTF-16 code units, and their number: as the page's
+    start (toolkit/web/start.js) reckons it."""
+
+    def __init__(self):
+        self.hash, self.length = 2166136261, 0
+
+    def feed(self, text):
+        units = text.encode("utf-16-le")
+        h = self.hash
+        for i in range(0, len(units), 2):
+            h = ((h ^ (units[i] | units[i + 1] << 8)) * 16777619) & 0xFFFFFFFF
+        self.hash = h
+        self.length += len(units) // 2
+
+    def value(self):
+        return f"{self.length}:{self.hash:08x}"
+
+
+def digest(text):
+    d = Digest()
+    d.feed(text)
+    return d.value()
+
+
+VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
+SPACE = "\t\n\f\r "
+
+
+class Parts(html.parser.HTMLParser):
+    """The digest of the page's parts as a browser reads them (start.js):
+    every element marked data-part with all it holds, then the comments in
+    the body. The page is written so that no element is closed or opened
+    by the parser's own rules: every end tag stands, and white space
+    between elements, which the browser may move, is left out."""
+    CDATA_CONTENT_ELEMENTS = ("script", "style", "noscript")
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.digest, self.depth, self.run, self.in_body, self.comments = Digest(), 0, "", False, []
+
+    def text(self):
+        if self.run.strip(SPACE):
+            self.digest.feed(self.run)
+        self.run = ""
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "body":
+            self.in_body = True
+        if not self.depth and not any(name == "data-part" for name, _ in attrs):
+            return
+        self.text()
+        self.digest.feed("<" + tag + "".join(f" {name}={value or ''}" for name, value in attrs) + ">")
+        if tag in VOID:
+            self.digest.feed("</>")
+        else:
+            self.depth += 1
+
+    def handle_startendtag(self, tag, attrs):
+        self.handle_starttag(tag, attrs)
+
+    def handle_endtag(self, tag):
+        if tag == "body":
+            self.in_body = False
+        if not self.depth or tag in VOID:
+            return
+        self.text()
+        self.digest.feed("</>")
+        self.depth -= 1
+
+    def handle_data(self, data):
+        if self.depth:
+            self.run += data
+
+    def handle_comment(self, data):
+        if self.depth:
+            self.text()
+            self.digest.feed("<!--" + data + "-->")
+        elif self.in_body:
+            self.comments.append("<!--" + data + "-->")
+
+
+def parts_digest(page):
+    parser = Parts()
+    parser.feed(page)
+    parser.close()
+    if parser.depth:
+        sys.exit("assemble.py: the page leaves an element open")
+    for comment in parser.comments:
+        parser.digest.feed(comment)
+    return parser.digest.value()
+
+
+def sealed(page):
+    """The page with the digests its start checks: that of the start's own
+    script (checked by the page's last script) and that of all the rest."""
+    own = re.search(r'<script id="guard" data-expected="@EXPECTED@">(.*?)</script>', page, re.S)
+    if not own or page.count("@OWN@") != 1 or page.count("@EXPECTED@") != 1:
+        sys.exit("assemble.py: the page's start or its digests are not where they belong")
+    page = page.replace("@OWN@", digest(own.group(1)))
+    return page.replace("@EXPECTED@", parts_digest(page))
 
 
 def largest_icon(ico):
@@ -177,12 +280,9 @@ def page(source, program_js):
     assets = json.dumps({"face": measures, "pictures": sources}, separators=(",", ":"))
     binary = deflated(program_js.with_suffix(".wasm").read_bytes())
     drawn = first_page(source, assets, binary, program_js)
-    # The main page's pictures are in its drawing already; the page takes
-    # them from there.
     on_first_page = set(re.findall(r'data-picture="([^"]*)"', drawn))
     if not on_first_page <= set(table):
         sys.exit(f"assemble.py: the main page shows pictures that are not in pictures/: {sorted(on_first_page - set(table))}")
-    later = sorted(set(table) - on_first_page)
     replacements = {
         "@NOTICES@": "\n" + notices + "\n",
         "@TITLE@": "Opravitelnost",
@@ -193,13 +293,14 @@ def page(source, program_js):
         "@LAYOUT@": inline_script("layout.js", (here / "layout.js").read_text(encoding="utf-8")),
         "@PROGRAM@": inline_script("the program", program_js.read_text(encoding="utf-8")),
         "@BINARY@": binary,
-        "@PICTURES@": inline_script("the pictures", packed_pictures(table, later)),
+        "@PICTURES@": inline_script("the pictures", packed_pictures(table, sorted(table))),
+        "@START@": inline_script("start.js", (here / "start.js").read_text(encoding="utf-8")),
         "@INFLATE@": inline_script("inflate.js", (here / "inflate.js").read_text(encoding="utf-8")),
         "@FIRST_PAGE@": drawn,
     }
     html = (here / "page.html").read_text(encoding="utf-8")
     # One pass, so that nothing put in is read again as a place holder.
-    return re.sub("|".join(map(re.escape, replacements)), lambda m: replacements[m.group(0)], html)
+    return sealed(re.sub("|".join(map(re.escape, replacements)), lambda m: replacements[m.group(0)], html))
 
 
 def site(source, html, folder):

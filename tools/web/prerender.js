@@ -61,6 +61,11 @@ class Element {
     return child;
   }
   append(...children) { for (const child of children) this.appendChild(child); }
+  prepend(child) {
+    child.remove();
+    child.parent = this;
+    this.children.unshift(child);
+  }
   remove() {
     if (!this.parent) return;
     this.parent.children.splice(this.parent.children.indexOf(this), 1);
@@ -81,6 +86,7 @@ class Element {
   addEventListener() {}
   removeEventListener() {}
   focus() { this.ownerDocument.activeElement = this; }
+  setSelectionRange() {}
   click() {}
   getBoundingClientRect() { return { left: 0, top: 0, right: 0, bottom: 0, width: 0, height: 0 }; }
   get textContent() { return this.text + this.children.map((c) => c.textContent).join(''); }
@@ -176,17 +182,12 @@ context.wasmBinary = new Uint8Array(zlib.inflateRawSync(Buffer.from(fs.readFileS
 vm.runInContext('var Module = { wasmBinary };', context);
 vm.runInContext(fs.readFileSync(programFile, 'utf8'), context);
 
-// The page as a picture of itself until the program takes its place: no
-// names, no focus, nothing a click or a screen reader can reach.
-function standIn(page) {
-  const name = page.getAttribute('data-page');
-  (function strip(element) {
-    for (const attribute of ['id', 'data-page', 'data-control', 'aria-label', 'aria-describedby', 'tabindex'])
-      element.removeAttribute(attribute);
-    element.children.forEach(strip);
-  })(page);
-  page.setAttribute('data-stand-in', name);
-  page.setAttribute('inert', '');
+// The page as the program made it, which the program takes over as it
+// starts (elements.js): names, descriptions, tab order and all, the
+// control the program focuses focused from the first paint.
+function drawn(page) {
+  page.setAttribute('data-drawn', page.getAttribute('data-page'));
+  if (document.activeElement) document.activeElement.setAttribute('autofocus', '');
   return page;
 }
 
@@ -196,7 +197,7 @@ const deadline = Date.now() + 20000;
 (function written() {
   const shown = main.children.find((page) => page.tagName === 'SECTION' && !page.hidden);
   if (shown) {
-    process.stdout.write(standIn(shown).html());
+    process.stdout.write(drawn(shown).html());
     return;
   }
   if (Date.now() > deadline) {
