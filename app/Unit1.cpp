@@ -33,6 +33,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TForm(kFrame, kControls)
 {
+    SetSpokenName("Hlavní stránka");
     bind(Button1, "Button1", &TForm1::Button1Click);
     bind(Label1, "Label1");
     bind(Label2, "Label2");

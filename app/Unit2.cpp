@@ -52,6 +52,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : TForm(kFrame, kControls)
 {
+    SetSpokenName("Výběr příkladu");
     bind(Button1, "Button1", &TForm2::Button1Click);
     bind(Label1, "Label1");
     bind(Label2, "Label2");

@@ -104,11 +104,7 @@ async function visit(browser, server, root, throttled) {
   // The page may paint a drawing of the main page before the program runs:
   // this notes the first frame on which the program's own main page is
   // there (ms from the start of the navigation).
-  await tab.evaluateOnNewDocument(`(() => {
-    const shown = ${mainPageShown};
-    const look = () => { if (shown()) window.mainPageLive = performance.now(); else requestAnimationFrame(look); };
-    requestAnimationFrame(look);
-  })()`);
+  await tab.evaluateOnNewDocument(liveWatch);
   const first = server.log.length;
   await tab.goto(`${server.base}/${root}/`, { waitUntil: 'networkidle0', timeout: 120000 });
   const paint = await tab.waitForFunction(() => {
@@ -124,6 +120,76 @@ async function visit(browser, server, root, throttled) {
     worker: sum(answers.filter(byWorker)), shown };
   await context.close();
   return result;
+}
+
+// Notes the first frame on which the main page is live (window.mainPageLive,
+// ms from the start of the navigation): for a page that draws it first,
+// once the program runs (its main() has run: it then owns the drawing);
+// for a page without the program, once it is shown.
+const liveWatch = `(() => {
+  const shown = ${mainPageShown};
+  const live = () => shown() && (typeof Module === 'object' ? !!Module.calledRun : !document.getElementById('guard'));
+  const look = () => { if (live()) window.mainPageLive = performance.now(); else requestAnimationFrame(look); };
+  requestAnimationFrame(look);
+})()`;
+
+// A first visit as a student makes it from the disk: a browser started for
+// the page alone, the file opened from file://; the first contentful paint.
+async function firstVisit(file) {
+  const browser = await launch();
+  try {
+    const tab = (await browser.pages())[0] || await browser.newPage();
+    await tab.goto(`file://${file}`, { waitUntil: 'load', timeout: 60000 });
+    const paint = await tab.waitForFunction(() => {
+      const entry = performance.getEntriesByName('first-contentful-paint')[0];
+      return entry && entry.startTime;
+    }, { timeout: 30000 });
+    return paint.jsonValue();
+  } finally {
+    await browser.close();
+  }
+}
+
+// A slow phone: the CPU 6 times slower, a slow link; the first paint, the
+// program live, and a tap on "Příklady k procvičení" made as soon as the
+// drawing is painted, answered (the selection page shown), each in ms from
+// the start of the navigation.
+const PHONES = {
+  '400 kbit/s, 400 ms': { offline: false, latency: 400, downloadThroughput: 400e3 / 8, uploadThroughput: 400e3 / 8 },
+  '1.6 Mbit/s, 150 ms': THROTTLED,
+};
+async function phoneVisit(browser, server, root, network) {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', network);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
+  await tab.evaluateOnNewDocument(liveWatch);
+  await tab.evaluateOnNewDocument(`(() => {
+    const look = () => {
+      const page = document.querySelector('[data-page="Form2"]:not([data-control])');
+      if (page && page.checkVisibility()) window.tapAnswered = performance.now(); else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  })()`);
+  const loaded = tab.goto(`${server.base}/${root}/`, { waitUntil: 'load', timeout: 300000 });
+  loaded.catch(() => {});
+  // "Příklady k procvičení" on the drawing (an earlier build drew it
+  // without names, as the second button of the page).
+  const target = '[data-page="Form1"][data-control="Button2"], [data-stand-in="Form1"] button:nth-of-type(2)';
+  await tab.waitForFunction((target) => performance.getEntriesByName('first-contentful-paint').length &&
+    !!document.querySelector(target), { timeout: 300000, polling: 20 }, target);
+  const button = await tab.$(target);
+  const box = await button.boundingBox();
+  await tab.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await loaded;
+  const times = await (await tab.waitForFunction(() => window.tapAnswered && window.mainPageLive &&
+    [performance.getEntriesByName('first-contentful-paint')[0].startTime, window.mainPageLive, window.tapAnswered],
+  { timeout: 300000, polling: 100 })).jsonValue();
+  await context.close();
+  return { ms: times[0], live: times[1], answered: times[2] };
 }
 
 const median = (values) => {
@@ -167,6 +233,26 @@ const median = (values) => {
           rounds: median(list.map((r, i) => r.ms / seen.static[i].ms)) }]));
     }
 
+    // A browser started for each visit, the file from the disk.
+    const files = { program: path.join(build, 'opravitelnost.html'), ...(earlier ? { earlier: path.join(earlier, 'opravitelnost.html') } : {}),
+      static: path.join(work, 'static', 'index.html') };
+    const first = Object.fromEntries(names.map((name) => [name, []]));
+    for (let round = 0; round < runs; round++) {
+      const order = round % 2 ? [...names].reverse() : names;
+      for (const root of order) first[root].push(await firstVisit(files[root]));
+    }
+    // The slow phone, the program alone (and the earlier build): the static
+    // page answers no tap.
+    const phoneRuns = Number(process.env.PHONE_RUNS || 5);
+    const phones = {};
+    for (const [profile, network] of Object.entries(PHONES)) {
+      phones[profile] = Object.fromEntries(names.filter((n) => n !== 'static').map((name) => [name, []]));
+      for (let round = 0; round < phoneRuns; round++) {
+        const order = Object.keys(phones[profile]);
+        for (const root of round % 2 ? [...order].reverse() : order) phones[profile][root].push(await phoneVisit(browser, server, root, network));
+      }
+    }
+
     const { loopback, throttled } = table;
     const ratio = loopback.program.ms / loopback.static.ms;
     const pages = names;
@@ -183,12 +269,21 @@ const median = (values) => {
     row('first contentful paint, 1.6 Mbit/s 150 ms', pages.map((p) => `${throttled[p].ms.toFixed(0)} ms`), ratios(throttled));
     row('the main page live, loopback', pages.map((p) => `${loopback[p].live.toFixed(0)} ms`));
     row('the main page live, 1.6 Mbit/s 150 ms', pages.map((p) => `${throttled[p].live.toFixed(0)} ms`));
+    const firstMs = Object.fromEntries(pages.map((p) => [p, median(first[p])]));
+    row('first contentful paint, first visit (file://)', pages.map((p) => `${firstMs[p].toFixed(0)} ms`),
+      pages.filter((p) => p !== 'static').map((p) => (firstMs[p] / firstMs.static).toFixed(2)).join('; '));
     console.log('');
-    for (const p of pages) console.log(`  runs, ${heads[p]}: loopback ${loopback[p].all.join(' ')}; throttled ${throttled[p].all.join(' ')}`);
+    console.log(`  slow phone (CPU 6x slower), ${phoneRuns} runs each: first paint / live / a tap at the first paint answered, medians`);
+    for (const [profile, seen] of Object.entries(phones))
+      for (const [root, list] of Object.entries(seen))
+        console.log(`    ${profile}, ${heads[root]}: ${median(list.map((r) => r.ms)).toFixed(0)} / ${median(list.map((r) => r.live)).toFixed(0)} / ` +
+          `${median(list.map((r) => r.answered)).toFixed(0)} ms (answered: ${list.map((r) => Math.round(r.answered)).join(' ')})`);
+    console.log('');
+    for (const p of pages) console.log(`  runs, ${heads[p]}: loopback ${loopback[p].all.join(' ')}; throttled ${throttled[p].all.join(' ')}; first visit ${first[p].map(Math.round).join(' ')}`);
     const verdict = (ok) => (ok ? 'within' : 'ABOVE');
     console.log('');
     console.log(`  goals: download of the page <= 250 KB: ${verdict(loopback.program.bytes <= GOAL_BYTES)}; ` +
-      `first paint <= ${GOAL_RATIO} x static: ${verdict(ratio <= GOAL_RATIO)}; ` +
+      `first paint <= ${GOAL_RATIO} x static: ${verdict(ratio <= GOAL_RATIO)}, on a first visit ${verdict(firstMs.program / firstMs.static <= GOAL_RATIO)}; ` +
       `throttled first paint <= 2 s: ${verdict(throttled.program.ms <= GOAL_THROTTLED_MS)}`);
     console.log(`  load at the end: ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
   } finally {

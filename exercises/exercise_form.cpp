@@ -27,6 +27,7 @@ TExerciseForm::TExerciseForm(const FormFrame& frame, std::span<const ControlRow>
     bind(Button2, "Button2", &TExerciseForm::Button2Click);
     bind(Button1, "Button1", &TExerciseForm::Button1Click);
 
+    SetSpokenName(Label1->Caption());
     Memo1->SetSpokenName(Label1->Caption());
     app::namePictureFrames(*this);
     int row = 0;

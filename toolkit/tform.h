@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "control_table.h"
@@ -40,6 +41,11 @@ public:
     void Close();
     // A move between pages: this page is hidden first, then `target` shown.
     void MoveTo(TForm* target);
+
+    // What a screen reader calls the page ("Hlavní stránka"); the window
+    // title stays the designed one.
+    void SetSpokenName(std::string name) { spokenName_ = std::move(name); }
+    const std::string& SpokenName() const { return spokenName_; }
 
     const FormFrame& Frame() const { return frame_; }
     std::span<const ControlRow> controlTable() const { return table_; }
@@ -82,6 +88,7 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::map<std::string, TControl*, std::less<>> byName_;
     std::vector<std::string> bound_;
+    std::string spokenName_;
     std::unique_ptr<FormPeer, FormPeerDeleter> peer_;
 };
 

@@ -7,6 +7,8 @@
 # OPRAVITELNOST_WEB_BUILD/browser-run.
 find_program(NODE_EXECUTABLE node REQUIRED)
 find_program(NPM_EXECUTABLE npm REQUIRED)
+# Poppler's tools render and read the printed PDF (Debian: poppler-utils).
+find_program(PDFTOPPM_EXECUTABLE pdftoppm REQUIRED)
 
 set(browser_modules ${CMAKE_CURRENT_BINARY_DIR}/browser-run)
 file(MAKE_DIRECTORY ${browser_modules})
@@ -22,6 +24,7 @@ set(browser_environment
   WEB_BUILD=${web_build}
   PAGE_TABLES=${PAGE_TABLES_JSON}
   BROWSER_RUN_OUT=${web_build}/browser-run
+  PDFTOPPM=${PDFTOPPM_EXECUTABLE}
   NODE_PATH=${browser_modules}/node_modules)
 
 # name, script, browser
@@ -43,3 +46,13 @@ browser_test(Offline.Chromium offline.test.js chromium)
 browser_test(Offline.Firefox offline.test.js firefox)
 browser_test(Stream.Chromium stream.test.js chromium)
 browser_test(Stream.Firefox stream.test.js firefox)
+# name.Chromium and name.Firefox, the same script in each.
+function(browser_tests name script)
+  browser_test(${name}.Chromium ${script} chromium)
+  browser_test(${name}.Firefox ${script} firefox)
+endfunction()
+browser_tests(Damaged damaged.test.js)
+browser_tests(Start start.test.js)
+browser_tests(Pictures pictures.test.js)
+browser_tests(Print print.test.js)
+browser_test(Contrast contrast.test.js chromium)

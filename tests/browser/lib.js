@@ -69,8 +69,10 @@ const asRoot = process.getuid?.() === 0;
 // run fails then, rather than waiting for CTest's own limit.
 const PROTOCOL_TIMEOUT_MS = 60000;
 
-// `language` is the browser's one language ("cs", "en-US").
-async function launch(browser, language) {
+// `language` is the browser's one language ("cs", "en-US"); `density` the
+// screen's device pixels per CSS pixel (chromium's is set per tab, by
+// newTab).
+async function launch(browser, language, { density = 1 } = {}) {
   const executablePath = BROWSERS[browser]();
   assert.ok(executablePath, `${browser} is not installed (Debian: ${browser === 'chromium' ? 'chromium' : 'firefox-esr'})`);
   if (browser === 'chromium') {
@@ -97,15 +99,16 @@ async function launch(browser, language) {
     protocolTimeout: PROTOCOL_TIMEOUT_MS,
     defaultViewport: null,
     args: [`--width=${WINDOW.width}`, `--height=${WINDOW.height}`],
-    extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
+    extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language,
+      ...(density === 1 ? {} : { 'layout.css.devPixelsPerPx': String(density) }) },
   });
 }
 
 // A tab of a desktop browser window, large enough for every page.
 const WINDOW = { width: 1280, height: 800 };
-async function newTab(browser) {
+async function newTab(browser, density = 1) {
   const tab = await browser.newPage();
-  if (browser.protocol !== 'webDriverBiDi') await tab.setViewport(WINDOW);
+  if (browser.protocol !== 'webDriverBiDi') await tab.setViewport({ ...WINDOW, deviceScaleFactor: density });
   return tab;
 }
 
@@ -258,8 +261,10 @@ async function reach(tab, url, page, state) {
 // Every state the tables hold, as [page, state, separator].
 const STATES = tables.flatMap((p) => p.states.map((s) => [p.page, s.state, s.separator]));
 
-// Opens the program and waits for its main page; the page shows when the
-// one file has loaded, so the deadline is that of a loaded machine.
+// Opens the program and waits for its main page: the program's own, not
+// the drawing of it that the file shows until the program has taken it
+// over (marked data-drawn). The page shows when the one file has loaded,
+// so the deadline is that of a loaded machine.
 const START_DEADLINE_MS = 20000;
 async function openProgram(tab, url) {
   try {
@@ -268,6 +273,11 @@ async function openProgram(tab, url) {
     throw new Error(`opening ${url}: ${error.message}`);
   }
   await waitForOnlyPage(tab, 'Form1', 'the program started');
+  try {
+    await tab.waitForFunction(() => !document.querySelector('[data-drawn]'), { timeout: START_DEADLINE_MS, polling: 50 });
+  } catch (error) {
+    throw new Error(`the program did not take its drawn main page over within ${START_DEADLINE_MS} ms (${error.message})`);
+  }
 }
 
 async function waitForOnlyPage(tab, page, why) {

@@ -20,7 +20,13 @@ mergeInto(LibraryManager.library, {
 
     // Kinds and inks in the order of control_table.h.
     LABEL: 0, BUTTON: 1, CHECKBOX: 2, RADIO: 3, MEMO: 4, IMAGE: 5,
-    inks: ['CanvasText', '#ffffff', '#ffff00', '#00ff00', '#ff0000', 'ButtonText', 'CanvasText', 'Canvas'],
+    // Each ink stands for its colour in page.css (designed, of more
+    // contrast, printed).
+    inks: ['page-text', 'white', 'yellow', 'lime', 'red', 'button-text', 'page-text', 'window'],
+    ink: function(element, ink) {
+      element.style.color = `var(--ink-${web.inks[ink]})`;
+      element.dataset.ink = web.inks[ink];
+    },
     // A task box's frame and the margin inside it, as on the desktop.
     FRAME: 1,
     MARGIN: 2,
@@ -74,33 +80,6 @@ mergeInto(LibraryManager.library, {
         const shown = web.pages.filter((p) => p && !p.element.hidden).pop();
         if (shown) web.fitViewport(shown);
       }, false);
-      // Enter and the space bar press a focused button once per key press,
-      // however long the key is held, and only without modifiers: Enter as
-      // it goes down, the space bar as it comes up on the button it went
-      // down on. The browsers' own presses differ (Enter repeats with the
-      // key and takes modifiers; a held space bar presses once in one
-      // browser and not at all in another). This stays for the end text's
-      // button.
-      let spaceDownOn = null;
-      const plain = (event) => !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
-      document.addEventListener('keydown', (event) => {
-        if (!(event.target instanceof HTMLButtonElement)) return;
-        if (event.key === 'Enter') {
-          event.preventDefault();
-          if (!event.repeat && plain(event)) event.target.click();
-        } else if (event.key === ' ') {
-          event.preventDefault();
-          if (!event.repeat) spaceDownOn = plain(event) ? event.target : null;
-        }
-      });
-      document.addEventListener('keyup', (event) => {
-        if (event.key !== ' ') return;
-        const pressed = spaceDownOn;
-        spaceDownOn = null;
-        if (!(event.target instanceof HTMLButtonElement)) return;
-        event.preventDefault();
-        if (pressed === event.target) event.target.click();
-      });
       web.loadFaces();
     },
 
@@ -211,13 +190,85 @@ mergeInto(LibraryManager.library, {
       if (to.x !== view.left || to.y !== view.top) window.scrollTo(to.x, to.y);
     },
 
+    // The file of a picture drawn for the screen's density, as on the
+    // desktop: 1x, 2x and 3x for densities up to 1, 2 and 3 (the next larger
+    // one in between, scaled down by the browser), 3x above. The one file
+    // alone is offered, so that the browser cannot take another (chromium
+    // took the densest of a srcset and scaled it down, blurring the
+    // two-coloured formulas at densities 1 and 2).
+    density: function() {
+      return Math.min(3, Math.max(1, Math.ceil((window.devicePixelRatio || 1) - 1e-6)));
+    },
+
+    showPicture: function(element, name) {
+      const files = web.pictureFiles || (web.pictureFiles = new Map());
+      files.set(element, name);
+      // The later pages' pictures may come after their frames.
+      pageAssets.picture(name, (urls) => {
+        const d = web.density();
+        const srcset = `${urls[d - 1]} ${d}x`;
+        if (element.getAttribute('srcset') !== srcset) element.srcset = srcset;
+        element.removeAttribute('src');
+      });
+      if (web.densityWatched) return;
+      // A zoom or a move to another screen changes the density.
+      web.densityWatched = true;
+      const watch = () => {
+        const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+        query.addEventListener('change', () => {
+          web.pictureFiles.forEach((n, e) => { if (e.isConnected) web.showPicture(e, n); });
+          watch();
+        }, { once: true });
+      };
+      watch();
+    },
+
+    // A page is a region named by its heading, the page's name: the label
+    // that reads it (an exercise page's "Zadání 1"), or else a heading of
+    // its own that only a screen reader sees ("Hlavní stránka").
+    title: function(p, name) {
+      if (p.title === name) return;
+      p.title = name;
+      const label = p.controls.map((n) => web.controls[n])
+        .find((c) => c && c.kind === web.LABEL && c.element.textContent.trim() === name);
+      let heading = label ? label.element : document.getElementById(`${p.name}-title`);
+      if (!heading) {
+        heading = document.createElement('h1');
+        heading.id = `${p.name}-title`;
+        heading.className = 'title';
+        p.element.prepend(heading);
+      }
+      if (!label) heading.textContent = name;
+      else {
+        heading.setAttribute('role', 'heading');
+        heading.setAttribute('aria-level', '1');
+      }
+      p.element.removeAttribute('aria-label');
+      p.element.setAttribute('aria-labelledby', heading.id);
+    },
+
+    // Said once by a screen reader, politely, outside the pages.
+    announce: function(text) {
+      let announcer = document.getElementById('announcer');
+      if (!announcer) {
+        announcer = document.createElement('div');
+        announcer.id = 'announcer';
+        announcer.className = 'title';
+        announcer.setAttribute('aria-live', 'polite');
+        document.body.appendChild(announcer);
+      }
+      announcer.replaceChildren(document.createTextNode(text));
+    },
+
     // The description a screen reader reads for a control: the text of a
-    // hidden element of its own that the control points to.
+    // hidden element of its own that the control points to (on the drawn
+    // main page, the one drawn with it).
     describe: function(c, text) {
       if (!text) {
         c.element.removeAttribute('aria-describedby');
         return;
       }
+      if (!c.description) c.description = document.getElementById(`${c.element.id}-description`);
       if (!c.description) {
         c.description = document.createElement('span');
         c.description.id = `${c.element.id}-description`;
@@ -232,22 +283,23 @@ mergeInto(LibraryManager.library, {
   web_page_make__deps: ['$web'],
   web_page_make: function(name, width, height, ink) {
     name = UTF8ToString(name);
-    const element = document.createElement('section');
+    // The main page as the program drew it when it was built is on the
+    // screen already, as the student may have used it: the program takes
+    // its elements over as they are (the focus among them), rather than
+    // making them anew.
+    const drawn = document.querySelector(`section[data-drawn="${name}"]`);
+    if (drawn) drawn.removeAttribute('data-drawn');
+    const element = drawn || document.createElement('section');
     element.className = 'page';
     element.id = name;
     element.dataset.page = name;
-    element.setAttribute('aria-label', name);
-    element.hidden = true;
+    if (!drawn) element.hidden = true;
     element.style.width = `${width}px`;
     element.style.height = `${height}px`;
-    element.style.color = web.inks[ink];
+    web.ink(element, ink);
     web.listen();
-    // The page as it was drawn when the program was built stands in the
-    // first page's place until the program has made it.
-    const standIn = document.querySelector(`[data-stand-in="${name}"]`);
-    if (standIn) standIn.replaceWith(element);
-    else web.main().appendChild(element);
-    return web.pages.push({ element, name, width, height, controls: [], last: null, shown: false, scroll: [0, 0] }) - 1;
+    if (!drawn) web.main().appendChild(element);
+    return web.pages.push({ element, name, width, height, controls: [], last: null, shown: false, scroll: [0, 0], drawn: !!drawn }) - 1;
   },
 
   web_page_built__deps: ['$web'],
@@ -269,17 +321,24 @@ mergeInto(LibraryManager.library, {
   // tab order the first time and on the one that had it when it was hidden
   // after that.
   web_page_show__deps: ['$web'],
-  web_page_show: function(page) {
+  web_page_show: function(page, spokenName) {
     const p = web.pages[page];
     const wasHidden = p.element.hidden;
+    web.title(p, UTF8ToString(spokenName) || p.name);
+    // A move to another page is said by the page's name.
+    if (wasHidden && web.anyShown) web.announce(p.title);
+    web.anyShown = true;
     p.element.hidden = false;
     p.element.style.zIndex = ++web.front;
     web.fitViewport(p);
     if (wasHidden) window.scrollTo(p.scroll[0], p.scroll[1]);
     const back = p.shown && p.last && !p.last.element.hidden ? p.last : null;
+    // On the drawn page the focus stays where the student has put it.
+    const active = web.controlOf(document.activeElement);
+    const kept = !p.shown && p.drawn && active !== null && active.page === page;
     p.shown = true;
     const target = back || web.firstInTabOrder(p);
-    if (target) target.element.focus({ preventScroll: true });
+    if (target && !kept) target.element.focus({ preventScroll: true });
   },
 
   web_page_hide__deps: ['$web'],
@@ -308,29 +367,32 @@ mergeInto(LibraryManager.library, {
     text = UTF8ToString(text);
     const face = web.face();
     const c = { number: web.controls.length, page, kind, name, left, top, width, height, text, pixels, bold, tabOrder };
+    const make = (tag) => (p.drawn && document.getElementById(`${p.name}-${name}`)) || document.createElement(tag);
     let element;
     switch (kind) {
       case web.LABEL:
-        element = document.createElement('span');
+        element = make('span');
         element.className = 'label';
         element.textContent = text;
         c.tabStop = layout.tabStop(pixels, face);
         element.style.tabSize = `${c.tabStop}px`;
         break;
       case web.BUTTON:
-        element = document.createElement('button');
+        element = make('button');
         element.type = 'button';
         element.textContent = text;
         break;
       case web.CHECKBOX:
       case web.RADIO:
-        element = document.createElement('input');
+        element = make('input');
         element.type = kind === web.CHECKBOX ? 'checkbox' : 'radio';
         if (kind === web.RADIO) element.name = `${p.name}-radio`;
         break;
       case web.MEMO: {
-        element = document.createElement('textarea');
+        element = make('textarea');
         element.value = text;
+        // The caret at the start, where a screen reader begins to read.
+        element.setSelectionRange(0, 0);
         element.spellcheck = false;
         element.setAttribute('autocomplete', 'off');
         // Whole rows only: the box's content is as high as the rows it
@@ -343,16 +405,12 @@ mergeInto(LibraryManager.library, {
         break;
       }
       case web.IMAGE: {
-        element = document.createElement('img');
+        element = make('img');
         element.className = 'picture';
-        element.alt = '';
+        if (!element.alt) element.alt = '';
         element.draggable = false;
         element.dataset.picture = text;
-        // The later pages' pictures may come after their frames.
-        pageAssets.picture(text, (picture) => {
-          element.src = picture.src;
-          element.srcset = picture.srcset;
-        });
+        web.showPicture(element, text);
         break;
       }
     }
@@ -368,12 +426,12 @@ mergeInto(LibraryManager.library, {
     if (kind === web.LABEL || kind === web.MEMO) {
       element.style.fontSize = `${pixels}px`;
       if (bold) element.style.fontWeight = 'bold';
-      element.style.color = web.inks[ink];
+      web.ink(element, ink);
     }
     if (web.focusable(c)) element.tabIndex = tabOrder >= 0 ? tabOrder + 1 : -1;
     element.opravitelnostControl = c.number;
     c.element = element;
-    p.element.appendChild(element);
+    if (element.parentNode !== p.element) p.element.appendChild(element);
     p.controls.push(c.number);
     web.controls.push(c);
     return c.number;
@@ -460,6 +518,24 @@ mergeInto(LibraryManager.library, {
   web_decimal_separator: function() {
     const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
     return web.string(layout.decimalSeparator(languages[0]));
+  },
+
+  // The main page is the program's: what the student clicked, tapped or
+  // pressed on its drawing before is handled now, in order, as if it came
+  // now; a click on a page the student no longer sees by then is dropped,
+  // as one queued on the desktop is. After the program's start, not
+  // within it.
+  web_started__deps: ['$web'],
+  web_started: function() {
+    if (typeof pageStart !== 'object') return;
+    const kept = pageStart.live();
+    if (!kept.length) return;
+    Promise.resolve().then(() => {
+      for (const element of kept) {
+        const c = web.controlOf(element);
+        if (c && web.pressable(c) && !web.pages[c.page].element.hidden && !c.element.hidden) _web_clicked(c.number);
+      }
+    });
   },
 
   web_schedule_rest_of_start__deps: ['$web'],

@@ -31,7 +31,8 @@ extern "C" {
 int web_page_make(const char* name, int width, int height, int ink);
 void web_page_built(int page);
 void web_page_remove(int page);
-void web_page_show(int page);
+// Shown with the name a screen reader gives it, which it announces.
+void web_page_show(int page, const char* spokenName);
 void web_page_hide(int page);
 // The controls whose elements are `controls[0..count)` brought into the view.
 void web_page_show_in_view(int page, const int* controls, int count);
@@ -51,6 +52,9 @@ void web_control_spoken(int control, const char* name, const char* description);
 void web_control_caption(int control, const char* caption);
 
 char* web_decimal_separator();  // malloc'd UTF-8, the caller frees it
+// The program has its main page on the screen: input kept from before is
+// handled now.
+void web_started();
 // Calls web_rest_of_start once: after the first frame, at the first input,
 // or after `deadlineMs`, whichever comes first.
 void web_schedule_rest_of_start(int deadlineMs);

@@ -38,6 +38,7 @@ void TApplication::ShowMainForm()
 {
     if (mainForm_) mainForm_->Show();
     web_schedule_rest_of_start(LaterFormsDeadlineMs);
+    web_started();
 }
 
 int TApplication::Run()

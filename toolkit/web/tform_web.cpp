@@ -38,7 +38,7 @@ void formBuilt(TForm& form) { web_page_built(form.peer().element); }
 void TForm::Show()
 {
     peer_->visible = true;
-    web_page_show(peer_->element);
+    web_page_show(peer_->element, spokenName_.c_str());
 }
 
 bool TForm::Visible() const { return peer_->visible; }
