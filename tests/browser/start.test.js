@@ -26,8 +26,12 @@ const SLOW_DEADLINE_MS = 6 * lib.START_DEADLINE_MS;
 
 // The drawing is on the screen: painted, the main page's buttons there.
 async function waitForDrawing(tab, timeout) {
-  await tab.waitForFunction(() => !!document.querySelector('[data-page="Form1"][data-control="Button2"]') &&
-    performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'), { timeout, polling: 20 });
+  try {
+    await tab.waitForFunction(() => !!document.querySelector('[data-page="Form1"][data-control="Button2"]') &&
+      performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'), { timeout, polling: 20 });
+  } catch (error) {
+    assert.fail(`no painted main page with its controls within ${timeout} ms (${error.message})`);
+  }
   return tab.evaluate(() => ({ program: typeof Module !== 'undefined', focused: document.activeElement?.dataset?.control ?? document.activeElement?.tagName }));
 }
 
@@ -59,18 +63,21 @@ describe(`${BROWSER}, the drawn main page before the program has started`, () =>
     it(`answers ${what} made on the drawing, the rest of the file held back`, async () => {
       server = await serve({ site }, { hold: (root, file) => (root === 'site' && ['', 'index.html'].includes(file) ? DRAWING_ENDS : null) });
       const tab = await lib.newTab(browser);
-      const loaded = tab.goto(`${server.base}/site/`, { waitUntil: 'load', timeout: 3 * lib.START_DEADLINE_MS });
-      loaded.catch(() => {});
-      const drawn = await waitForDrawing(tab, lib.START_DEADLINE_MS);
-      assert.deepEqual(drawn, { program: false, focused: 'Button1' }, 'at the drawing\'s first paint: the program not started, "Konec" focused');
-      await act(tab);
-      server.release();
-      await loaded;
-      await lib.waitForOnlyPage(tab, page, `${what} on the drawing, once the program has started`);
-      assert.equal(await lib.focused(tab), `${page}.${focus}`, `the focus after ${what}`);
-      await tab.close();
-      await server.stop();
-      server = null;
+      try {
+        const loaded = tab.goto(`${server.base}/site/`, { waitUntil: 'load', timeout: 3 * lib.START_DEADLINE_MS });
+        loaded.catch(() => {});
+        const drawn = await waitForDrawing(tab, lib.START_DEADLINE_MS);
+        assert.deepEqual(drawn, { program: false, focused: 'Button1' }, 'at the drawing\'s first paint: the program not started, "Konec" focused');
+        await act(tab);
+        server.release();
+        await loaded;
+        await lib.waitForOnlyPage(tab, page, `${what} on the drawing, once the program has started`);
+        assert.equal(await lib.focused(tab), `${page}.${focus}`, `the focus after ${what}`);
+      } finally {
+        await tab.close();
+        await server.stop();
+        server = null;
+      }
     });
   }
 
@@ -83,21 +90,25 @@ describe(`${BROWSER}, the drawn main page before the program has started`, () =>
       await cdp.send('Network.enable');
       await cdp.send('Network.emulateNetworkConditions', SLOW_PHONE.network);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW_PHONE.cpu });
-      const loaded = tab.goto(`${server.base}/site/`, { waitUntil: 'load', timeout: SLOW_DEADLINE_MS });
-      loaded.catch(() => {});
-      const drawn = await waitForDrawing(tab, SLOW_DEADLINE_MS);
-      await lib.tapAt(tab, 'Form1', 'Button2');
-      assert.deepEqual(drawn, { program: false, focused: 'Button1' }, 'at the drawing\'s first paint: the program not started, "Konec" focused');
-      await loaded;
       try {
-        await tab.waitForFunction(() => document.querySelector('[data-page="Form2"]:not([data-control])')?.checkVisibility(),
-          { timeout: SLOW_DEADLINE_MS, polling: 100 });
-      } catch (error) {
-        assert.fail(`the tap on the drawing was not answered: ${JSON.stringify(await lib.visiblePages(tab))} shown`);
+        const loaded = tab.goto(`${server.base}/site/`, { waitUntil: 'load', timeout: SLOW_DEADLINE_MS });
+        loaded.catch(() => {});
+        const drawn = await waitForDrawing(tab, SLOW_DEADLINE_MS);
+        await lib.tapAt(tab, 'Form1', 'Button2');
+        assert.deepEqual(drawn, { program: false, focused: 'Button1' }, 'at the drawing\'s first paint: the program not started, "Konec" focused');
+        await loaded;
+        try {
+          await tab.waitForFunction(() => document.querySelector('[data-page="Form2"]:not([data-control])')?.checkVisibility(),
+            { timeout: SLOW_DEADLINE_MS, polling: 100 });
+        } catch (error) {
+          assert.fail(`the tap on the drawing was not answered: ${JSON.stringify(await lib.visiblePages(tab))} shown`);
+        }
+        await lib.assertOnlyPage(tab, 'Form2', 'the tap on the drawing, answered');
+      } finally {
+        await tab.close();
+        await server.stop();
+        server = null;
       }
-      await lib.assertOnlyPage(tab, 'Form2', 'the tap on the drawing, answered');
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-      await tab.close();
     });
   }
 });
