@@ -124,11 +124,12 @@ async function visit(browser, server, root, throttled) {
 
 // Notes the first frame on which the main page is live (window.mainPageLive,
 // ms from the start of the navigation): for a page that draws it first,
-// once the program runs (its main() has run: it then owns the drawing);
-// for a page without the program, once it is shown.
+// once the program runs (its main() has run: it then owns the drawing, and
+// may have moved on to another page at a tap kept from before); for a page
+// without the program, once it is shown.
 const liveWatch = `(() => {
   const shown = ${mainPageShown};
-  const live = () => shown() && (typeof Module === 'object' ? !!Module.calledRun : !document.getElementById('guard'));
+  const live = () => (typeof Module === 'object' ? !!Module.calledRun : shown() && !document.getElementById('guard'));
   const look = () => { if (live()) window.mainPageLive = performance.now(); else requestAnimationFrame(look); };
   requestAnimationFrame(look);
 })()`;
@@ -185,11 +186,14 @@ async function phoneVisit(browser, server, root, network) {
   const box = await button.boundingBox();
   await tab.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await loaded;
-  const times = await (await tab.waitForFunction(() => window.tapAnswered && window.mainPageLive &&
-    [performance.getEntriesByName('first-contentful-paint')[0].startTime, window.mainPageLive, window.tapAnswered],
-  { timeout: 300000, polling: 100 })).jsonValue();
+  const live = await (await tab.waitForFunction(() => window.mainPageLive, { timeout: 300000, polling: 100 })).jsonValue();
+  // A tap the page lost is never answered: it has five seconds after the
+  // program is live.
+  const answered = await tab.waitForFunction(() => window.tapAnswered, { timeout: 5000, polling: 100 })
+    .then((h) => h.jsonValue(), () => Infinity);
+  const ms = await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
   await context.close();
-  return { ms: times[0], live: times[1], answered: times[2] };
+  return { ms, live, answered };
 }
 
 const median = (values) => {
@@ -292,6 +296,6 @@ const median = (values) => {
     fs.rmSync(work, { recursive: true, force: true });
   }
 })().catch((error) => {
-  console.error(`web_bench.js: ${error.message}`);
+  console.error(`web_bench.js: ${error.stack}`);
   process.exit(1);
 });

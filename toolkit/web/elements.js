@@ -442,6 +442,7 @@ mergeInto(LibraryManager.library, {
     const c = web.controls[control];
     c.element.remove();
     if (c.description) c.description.remove();
+    if (web.pictureFiles) web.pictureFiles.delete(c.element);
     web.controls[control] = null;
   },
 
