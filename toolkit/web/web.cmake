@@ -30,9 +30,11 @@ target_link_options(opravitelnost PRIVATE
   -sTOTAL_STACK=256KB
   -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_clicked,_web_rest_of_start,_web_language_changed"
-  --js-library ${here}/elements.js
+  # SHELL: keeps each option with its file (CMake folds repeated options).
+  "SHELL:--js-library ${here}/elements.js"
+  "SHELL:--js-library ${here}/lms.js"
 )
-set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.js)
+set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.js ${here}/lms.js)
 
 # Emscripten's JavaScript tools take their modules from Debian's node
 # folder; a node installed from elsewhere does not look there by itself.
