@@ -64,7 +64,8 @@ const RUNTIMES = {
 // LMSSetValue; LMSGetValue (what the program asks) left out.
 const told = (calls) => calls.filter((c) => c[0] !== 'LMSGetValue').map((c) => (c[0] === 'LMSSetValue' ? `${c[1]}=${c[2]}` : c[0]));
 async function calls(tab) {
-  return tab.evaluate(() => window.calls.map((c) => Object.assign([...c], { during: c.during })));
+  const seen = await tab.evaluate(() => window.calls.map((c) => ({ call: [...c], during: c.during || null })));
+  return seen.map(({ call, during }) => Object.assign(call, { during }));
 }
 
 // Waits until the run-time has been told `count` commits (or finishes);
@@ -228,6 +229,42 @@ describe(`${BROWSER}, the SCORM package in a course page`, () => {
     assert.deepEqual([end.cmi.core.lesson_status, end.cmi.core.score.raw, end.cmi.core.exit], ['incomplete', '33', 'suspend'], 'what the LMS stored at the end');
     await tab.close();
   });
+
+  // The LMS holds what an earlier session of the attempt left, or shows it
+  // for review: the program goes on from there, never lowers the score or
+  // the status, and in review mode records nothing. Exercise 2 is solved.
+  const EARLIER = [
+    { name: 'an attempt resumed after exercise 1',
+      data: { core: { entry: 'resume', lesson_status: 'incomplete', score: { raw: '33', min: '0', max: '100' } }, suspend_data: 'solved=Form3' },
+      start: ['LMSInitialize', 'cmi.core.exit=suspend', 'LMSCommit'],
+      solved: ['cmi.core.score.min=0', 'cmi.core.score.max=100', 'cmi.core.score.raw=67', 'cmi.suspend_data=solved=Form3,Form4', 'LMSCommit'],
+      stored: ['incomplete', '67'] },
+    { name: 'a completed attempt revisited',
+      data: { core: { lesson_status: 'completed', score: { raw: '100' } }, suspend_data: 'solved=Form3,Form4,Form5' },
+      start: ['LMSInitialize', 'cmi.core.exit=', 'LMSCommit'], solved: [], stored: ['completed', '100'] },
+    { name: 'an attempt in the LMS\'s review mode',
+      data: { core: { lesson_mode: 'review', lesson_status: 'incomplete', score: { raw: '33' } } },
+      start: ['LMSInitialize'], solved: [], stored: ['incomplete', '33'] },
+  ];
+  for (const { name, data, start, solved, stored: expected } of EARLIER) {
+    it(`goes on from what the LMS holds: ${name}`, async () => {
+      const { tab, frame, content, problems } = await openCourse(browser, server, `?data=${encodeURIComponent(JSON.stringify(data))}`);
+      const commits = await stored(server, tab);
+      await settled(frame);
+      assert.deepEqual(told(await calls(tab)), start, 'told at the start');
+      await clicks(content, lib.wayToExercise(1));
+      await solve(content, 1);
+      await settled(frame);
+      assert.deepEqual(told(await calls(tab)).slice(start.length), solved, 'told once Form4 was solved');
+      await clickAt(content, 'Form4', 'Button1');
+      await clickAt(content, 'Form1', 'Button1');
+      await waitForCalls(tab, 'LMSFinish', 1, '"Konec"');
+      const end = await waitForEnd(commits, '"Konec"');
+      assert.deepEqual([end.cmi.core.lesson_status, end.cmi.core.score.raw], expected, 'what the LMS stored at the end');
+      lib.assertNone(problems, 'said on the course page or in the frame');
+      await tab.close();
+    });
+  }
 
   // Moodle's "New window": the course page opens the launch file in a
   // window of its own, whose opener holds the run-time; closing that window

@@ -64,7 +64,8 @@ function unpack(file, folder) {
 const scormAgain = () => path.dirname(require.resolve('scorm-again/scorm12'));
 
 // The course page: scorm-again's SCORM 1.2 run-time as window.API, told to
-// commit to this server under the page's own window.attempt, every call the
+// commit to this server under the page's own window.attempt, holding what
+// the query's data gives (an earlier session's values), every call the
 // content makes recorded in order (window.calls: [method, element, value,
 // result]), and the content's launch
 // file in a frame. `runtime` names a stand-in run-time of the test instead
@@ -77,6 +78,8 @@ window.calls = [];
 window.attempt = String(Math.random()).slice(2);
 window.API = new Scorm12API({ lmsCommitUrl: '/lms/commit?attempt=' + window.attempt, terminateCommitParam: 'finished',
   autocommit: false, logLevel: 5 });
+const held = new URLSearchParams(location.search).get('data');
+if (held) window.API.loadFromJSON(JSON.parse(held));
 for (const method of ['LMSInitialize', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSFinish']) {
   const own = window.API[method].bind(window.API);
   window.API[method] = (...args) => {
@@ -97,7 +100,8 @@ for (const method of ['LMSInitialize', 'LMSGetValue', 'LMSSetValue', 'LMSCommit'
 }
 
 // A loopback server for the course: /course/ the course page (query:
-// runtime, opened, and site for the site's page in place of the package's), /package/ the unpacked package, /scorm-again/ the
+// runtime, opened, data, and site for the site's page in place of the
+// package's), /package/ the unpacked package, /scorm-again/ the
 // run-time's files, /runtime/ the test's stand-in run-times (`runtimes`:
 // name -> script), /lms/commit what scorm-again commits (kept in
 // `commits`, each the commit object it sent, with the course page's

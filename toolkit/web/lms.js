@@ -121,10 +121,13 @@ mergeInto(LibraryManager.library, {
       if (!lms.recording) return;
       lms.status = lms.get('cmi.core.lesson_status');
       lms.raw = lms.get('cmi.core.score.raw');
-      const resumed = /^solved=([\w,]*)$/.exec(lms.get('cmi.suspend_data'));
-      if (resumed)
+      const kept = lms.get('cmi.suspend_data');
+      const resumed = /^solved=([\w,]*)$/.exec(kept);
+      if (resumed) {
+        lms.sent['cmi.suspend_data'] = kept;
         for (const name of resumed[1].split(','))
           if (name && !lms.solved.includes(name)) lms.solved.push(name);
+      }
       lms.sync(finishing);
     },
 
