@@ -114,6 +114,14 @@ async function openCourse(browser, server, query = '') {
   return { tab, frame, content, problems };
 }
 
+// Elements of the document that are neither the program's pages nor what
+// the page itself carries (its scripts, templates, the no-script note).
+async function strangers(frame) {
+  return frame.evaluate(() => [...document.body.children].filter((e) => !['MAIN', 'NOSCRIPT', 'TEMPLATE', 'SCRIPT'].includes(e.tagName))
+    .concat([...document.querySelector('main').children].filter((e) => !e.matches('section.page')))
+    .map((e) => e.outerHTML.slice(0, 120)));
+}
+
 const RESULTS = (n) => Object.fromEntries(Object.entries(EXERCISES[n].results).map(([label, [comma]]) => [label, comma]));
 async function assertSolved(content, n, why) {
   const page = EXERCISES[n].page;
@@ -309,6 +317,7 @@ describe(`${BROWSER}, the SCORM package in a course page`, () => {
         await clickAt(content, EXERCISES[n].page, 'Button2');
       }
       await settled(frame);
+      assert.deepEqual(await strangers(frame), [], 'written to the page');
       await clickAt(content, 'Form2', 'Button1');
       await clickAt(content, 'Form1', 'Button1');
       await frame.waitForFunction(() => document.body.innerText.includes('Program skončil.'), { timeout: lib.START_DEADLINE_MS, polling: 50 });
@@ -359,6 +368,7 @@ describe(`${BROWSER}, the SCORM package in a course page`, () => {
       await solve(content, 1);
       await assertSolved(content, 1, `Form4 solved in ${where}`);
       await settled(frame);
+      assert.deepEqual(await strangers(frame), [], 'written to the page');
       const kept = await frame.evaluate(() => ({ looks: window.apiLooks || 0, local: localStorage.length, session: sessionStorage.length, cookie: document.cookie }));
       assert.ok(kept.looks > 0, 'the program never looked for a run-time');
       assert.deepEqual({ ...kept, looks: 0 }, { looks: 0, local: 0, session: 0, cookie: '' }, 'kept in the browser');
