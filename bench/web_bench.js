@@ -182,9 +182,14 @@ async function phoneVisit(browser, server, root, network) {
   const target = '[data-page="Form1"][data-control="Button2"], [data-stand-in="Form1"] button:nth-of-type(2)';
   await tab.waitForFunction((target) => performance.getEntriesByName('first-contentful-paint').length &&
     !!document.querySelector(target), { timeout: 300000, polling: 20 }, target);
-  const button = await tab.$(target);
-  const box = await button.boundingBox();
-  await tab.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  // Where it is now, in one look (an earlier build's program may replace
+  // the drawing meanwhile, at the same place).
+  const box = await tab.evaluate((target) => {
+    const r = [...document.querySelectorAll(target)].map((e) => e.getBoundingClientRect()).find((r) => r.width > 0);
+    return r && { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  }, target);
+  if (!box) throw new Error(`${root}: "Příklady k procvičení" is not on the screen at the first paint`);
+  await tab.touchscreen.tap(box.x, box.y);
   await loaded;
   const live = await (await tab.waitForFunction(() => window.mainPageLive, { timeout: 300000, polling: 100 })).jsonValue();
   // A tap the page lost is never answered: it has five seconds after the

@@ -63,8 +63,11 @@ describe(`${BROWSER}, a solved exercise printed`, () => {
     it(`prints exercise ${n + 1} solved, readable on white`, async () => {
       await lib.reach(tab, url, page, 'solved');
       const pdf = path.join(folder, `${page}-solved.pdf`);
-      // The dialog's defaults: no backgrounds; the page's own sheet size.
-      fs.writeFileSync(pdf, await tab.pdf({ printBackground: false, preferCSSPageSize: true }));
+      // The dialog's defaults: no backgrounds; the sheet across, as the page
+      // asks (firefox's print over WebDriver BiDi takes the page's own size
+      // as a sheet of a few inches, so it is given A4 across).
+      const sheet = BROWSER === 'firefox' ? { format: 'A4', landscape: true } : { preferCSSPageSize: true };
+      fs.writeFileSync(pdf, await tab.pdf({ printBackground: false, ...sheet }));
       const prefix = path.join(folder, `${page}-solved`);
       execFileSync(PDFTOPPM, ['-r', String(DPI), '-png', pdf, prefix], { timeout: 60000 });
       const sheets = fs.readdirSync(folder).filter((f) => f.startsWith(`${page}-solved`) && f.endsWith('.png')).sort();

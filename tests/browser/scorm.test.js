@@ -117,7 +117,8 @@ async function openCourse(browser, server, query = '') {
 // Elements of the document that are neither the program's pages nor what
 // the page itself carries (its scripts, templates, the no-script note).
 async function strangers(frame) {
-  return frame.evaluate(() => [...document.body.children].filter((e) => !['MAIN', 'NOSCRIPT', 'TEMPLATE', 'SCRIPT'].includes(e.tagName))
+  // The page's own live region (a move between pages said) is not a stranger.
+  return frame.evaluate(() => [...document.body.children].filter((e) => !['MAIN', 'NOSCRIPT', 'TEMPLATE', 'SCRIPT'].includes(e.tagName) && e.id !== 'announcer')
     .concat([...document.querySelector('main').children].filter((e) => !e.matches('section.page')))
     .map((e) => e.outerHTML.slice(0, 120)));
 }
