@@ -20,8 +20,9 @@
 //   The browsers' own presses differ (Enter repeats with the key and takes
 //   modifiers; a held space bar presses once in one browser and not at all
 //   in another). This holds from the first paint to the end text's button.
-// - The program starts once the file is checked and the drawing is on the
-//   screen (started earlier, it would hold back that first paint).
+// - The file is checked, and the program started, once all of it has come
+//   and the drawing is on the screen (earlier, they would hold back that
+//   first paint).
 var pageStart = (function() {
   var guard = document.currentScript;
   var queued = [], live = false;
@@ -154,10 +155,16 @@ var pageStart = (function() {
     if (pressed === event.target) event.target.click();
   });
 
-  var checked = false, painted = false, started = false;
+  // The check and the start wait for the whole file and for the drawing's
+  // first paint: neither holds that paint back.
+  var parsed = false, painted = false, started = false;
   function start() {
-    if (started || !checked || !painted || isDamaged) return;
+    if (started || isDamaged || !parsed || !painted) return;
     started = true;
+    if (partsDigest() !== guard.getAttribute('data-expected')) return damaged();
+    // Without WebAssembly the program cannot run: the page says so in
+    // place of the drawing.
+    if (typeof WebAssembly !== 'object') return say('no-webassembly');
     var held = document.querySelectorAll('script.program');
     run(held[0]);
     unpacked(document.getElementById('program-binary').textContent, function(binary) {
@@ -165,17 +172,12 @@ var pageStart = (function() {
       run(held[1]);
     });
   }
-  function check() {
-    if (isDamaged) return;
-    if (partsDigest() !== guard.getAttribute('data-expected')) return damaged();
-    // Without WebAssembly the program cannot run: the page says so in
-    // place of the drawing.
-    if (typeof WebAssembly !== 'object') return say('no-webassembly');
-    checked = true;
+  function read() {
+    parsed = true;
     start();
   }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', check);
-  else check();
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', read);
+  else read();
 
   function paint() {
     painted = true;
