@@ -356,6 +356,72 @@ class AHeldKey(Fixture):
                 self.assertRunning("after the held key")
 
 
+class EveryPressCounts(AHeldKey):
+    """However a key's press and release arrive, the press acts once, and
+    the next press acts too, on the page the first one brought up: Return
+    pressed and released with nothing between (as on-screen keyboards,
+    remote desktops and key-macro tools send them), the keypad's Enter,
+    Return whose release goes where no page has the keyboard (as it does
+    when it comes between one page hidden and the next one shown), and
+    Return held while the server repeats it."""
+
+    def instant(self, name):
+        """A press and its release, sent together."""
+        code = self.desk.x.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(self.desk.x, X.KeyPress, code)
+        xtest.fake_input(self.desk.x, X.KeyRelease, code)
+        self.desk.x.sync()
+
+    def released_elsewhere(self, name):
+        """The press reaches the page; once the next page is up, the release
+        goes to no window; then the keyboard is back on the page."""
+        desk = self.desk
+        code = desk.x.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(desk.x, X.KeyPress, code)
+        desk.x.sync()
+        self.assertEqual(self.session.shown(), ["Form2"], "the press")
+        desk.x.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime)
+        xtest.fake_input(desk.x, X.KeyRelease, code)
+        desk.x.sync()
+        desk.x.set_input_focus(desk.pages()["Form2"], X.RevertToParent, X.CurrentTime)
+        desk.x.sync()
+
+    def held(self, name):
+        self.assertEqual(self.hold_return(), ["Form2"], "pages mapped while Return was held")
+
+    def test_the_press_after_a_page_change_acts(self):
+        ways = (("Return pressed and released together", self.instant, "Return"),
+                ("the keypad's Enter, pressed and released together", self.instant, "KP_Enter"),
+                ("Return released where no page has the keyboard", self.released_elsewhere, "Return"),
+                ("Return held", self.held, "Return"))
+        for what, way, key in ways:
+            with self.subTest(what):
+                self.start()
+                s = self.session
+                self.on_the_main_page()  # "Příklady k procvičení" with the focus
+                way(key)
+                self.assertEqual(s.shown(), ["Form2"], "the first press")
+                # "Zpět na hlavní stránku" has the selection page's focus;
+                # back on the main page, "Příklady k procvičení" has it again.
+                self.instant(key)
+                self.assertEqual(s.shown(), ["Form1"], "the press on the page that came up")
+                self.instant(key)
+                self.assertEqual(s.shown(), ["Form2"], "the press after it")
+                self.assertRunning(what)
+
+    def test_the_keypads_enter_starts_a_new_row_in_a_task_box(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        self.click("Form2", FIRST_MEMO)
+        self.desk.key("End", "Control_L")
+        self.instant("KP_Enter")
+        self.desk.key("x")
+        text = self.memo_text("Form2", FIRST_MEMO)
+        self.assertIsNotNone(text)
+        self.assertTrue(text.endswith("\nx"), repr(text[-20:]))
+
+
 class NoRuntimeFolder(unittest.TestCase):
     """A session that names no runtime folder (XDG_RUNTIME_DIR unset): the
     program still writes nothing, in the temp folder or elsewhere."""

@@ -15,4 +15,6 @@ char* platformOrderOnWayland() { return nullptr; }
 // Windows sends no release before a held key's repeats.
 void reportHeldKeysWithoutReleases() {}
 
+std::optional<bool> pressRepeatsAHeldKey(const QKeyEvent&) { return std::nullopt; }
+
 }  // namespace toolkit
