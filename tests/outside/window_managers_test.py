@@ -19,7 +19,7 @@ import outside_test  # noqa: E402
 import xdriver  # noqa: E402
 from outside_test import DESIGNED, EXERCISES, SELECTION_BACK, TO_SELECTION  # noqa: E402
 
-WINDOW_MANAGERS = ("openbox", "xfwm4", "kwin_x11", "mutter")
+WINDOW_MANAGERS = tuple(os.environ.get("WINDOW_MANAGERS", "openbox xfwm4 kwin_x11 mutter icewm fluxbox").split())
 X_CreateWindow, X_PutImage = 1, 72
 # A window manager takes a request for a window state within milliseconds.
 STATE_TAKEN_WITHIN = 10.0

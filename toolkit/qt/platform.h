@@ -78,6 +78,12 @@ std::optional<bool> pressRepeatsAHeldKey(const QKeyEvent& press);
 // workspace) has its WM_STATE and is left alone. Elsewhere nothing is needed.
 void askAgainIfNotTaken(QWidget* page);
 
+// The state (maximised, full screen) the window manager shows the page in
+// now, where it can be asked: on X11 its _NET_WM_STATE, which Qt's own view
+// can miss a change of (fluxbox's restore from full screen after a page came
+// back so). Elsewhere, and where it cannot be read, `qtSays`.
+Qt::WindowStates windowStateOnScreen(QWidget* page, Qt::WindowStates qtSays);
+
 // On a Wayland session that offers X11 too (Xwayland), the order in which
 // Qt is to try its windowing plugins, X11's first and Wayland's after it
 // ("xcb;wayland"), unless the user chose one (QT_QPA_PLATFORM): Wayland lets

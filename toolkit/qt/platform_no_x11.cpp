@@ -12,6 +12,8 @@ std::optional<QMargins> frameBeforeFirstShow(QWidget*) { return QMargins(); }
 
 char* platformOrderOnWayland() { return nullptr; }
 
+Qt::WindowStates windowStateOnScreen(QWidget*, Qt::WindowStates qtSays) { return qtSays; }
+
 // Windows sends no release before a held key's repeats.
 void reportHeldKeysWithoutReleases() {}
 
