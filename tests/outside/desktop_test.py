@@ -189,6 +189,48 @@ class PasteFromAnOwnerThatNeverAnswers(Fixture):
         self.assertNotIn("\x00", text)
 
 
+# The most characters a task box holds (MemoWidget::kMostCharacters in
+# toolkit/qt/memo_widget.h).
+MOST_IN_A_TASK_BOX = 10000
+
+
+class AnOverLargePaste(Fixture):
+    """A megabyte of text pasted into a task box (a whole document copied by
+    mistake): the box takes what fits and says why in a tool tip, keeps
+    what was typed before, and the page answers at once: before, the paste
+    froze it for seconds and every key after it took as long again."""
+
+    def tool_tips_shown(self):
+        """The mapped windows that call themselves tool tips."""
+        kind, tip = self.desk.x.intern_atom("_NET_WM_WINDOW_TYPE"), self.desk.x.intern_atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
+        shown = []
+        for window in self.desk.root.query_tree().children:
+            value = window.get_full_property(kind, X.AnyPropertyType)
+            if value and tip in value.value and window.get_attributes().map_state == X.IsViewable:
+                shown.append(window)
+        return shown
+
+    def test_the_box_takes_what_fits_and_says_why(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        before = self.memo_text("Form2", FIRST_MEMO)
+        self.desk.key("End", "Control_L")
+        self.desk.key("x")
+        pasted = "".join(f"řádek {n:07d} dokumentu\n" for n in range(40000))  # a megabyte and more
+        self.desk.offer_text(pasted)
+        self.desk.key("v", "Control_L")
+        s.shown()
+        self.assertRunning("after the paste")
+        self.assertTrue(self.tool_tips_shown(), "no tool tip says why the paste was cut")
+        text = self.memo_text("Form2", FIRST_MEMO)
+        self.assertIsNotNone(text, "the page did not answer a copy after the paste")
+        self.assertEqual(len(text), MOST_IN_A_TASK_BOX)
+        self.assertTrue(text.startswith(before + "x" + pasted[:50]), repr(text[:len(before) + 60]))
+        self.assertEqual(text, (before + "x" + pasted)[:MOST_IN_A_TASK_BOX])
+        self.assertPageAnswers("after the paste")
+
+
 def fitted(outer, width, height):
     """Where a page with this outer rectangle opens on a screen of this size:
     moved in the least, and shrunk only where it is larger."""
