@@ -292,7 +292,12 @@ bool FormWindow::event(QEvent* event)
 
 // Nothing of the page is drawn until the window system has given it the
 // corrected size (Qt's window reports sizes only as they come from there),
-// or a second has passed (a window manager that frames it and never says).
+// or a second has passed since the page came on the screen (a window
+// manager that frames it and never says). The second counts from there,
+// not from the show: a window manager slow to take the page in (kwin_x11
+// on a busy machine took over a second) had the page drawn at its first
+// size, a title bar too tall, and then shrunk. A page never mapped draws
+// nothing anyway.
 void FormWindow::holdFirstFrame()
 {
     firstFrameHeld_ = true;
@@ -302,13 +307,24 @@ void FormWindow::holdFirstFrame()
         connect(windowHandle(), changed, this, [this] {
             if (frameSettled_) releaseFirstFrame();
         });
-    QTimer::singleShot(kFirstFrameHeldAtMostMs, this, &FormWindow::releaseFirstFrame);
+    windowHandle()->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (firstFrameHeld_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(kFirstFrameHeldAtMostMs, this, &FormWindow::releaseFirstFrame);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void FormWindow::releaseFirstFrame()
 {
     if (!firstFrameHeld_) return;
     firstFrameHeld_ = false;
+    windowHandle()->removeEventFilter(this);
     setUpdatesEnabled(true);
 }
 
