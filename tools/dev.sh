@@ -13,7 +13,7 @@ build_packages="g++ cmake make ninja-build pkg-config qt6-base-dev qt6-base-dev-
 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev libxcb1-dev libxcb-xkb-dev"
 test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox metacity python3 python3-xlib dpkg-dev file lintian appstream \
 chromium firefox-esr nodejs npm \
-xfwm4 kwin-x11 kwin-style-breeze mutter xwayland qt6-wayland dbus-daemon"
+xfwm4 kwin-x11 kwin-style-breeze mutter icewm fluxbox weston xwayland qt6-wayland dbus-daemon"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
 web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra \
