@@ -308,22 +308,28 @@ class Desktop:
         visit(self.root, 0)
         return found
 
-    def visible_pages(self):
-        """Titles of the page windows that are mapped and viewable."""
-        shown = []
+    def _map_states(self):
+        """Title -> map state of every page window."""
+        states = {}
         for title, window in self.pages().items():
             try:
-                if window.get_attributes().map_state == X.IsViewable:
-                    shown.append(title)
+                states[title] = window.get_attributes().map_state
             except (xerror.BadWindow, xerror.BadDrawable):
                 pass
-        return sorted(shown)
+        return states
+
+    def visible_pages(self):
+        """Titles of the page windows that are mapped and viewable."""
+        return sorted(title for title, state in self._map_states().items() if state == X.IsViewable)
 
     def settle(self, program, timeout=10.0):
         """Waits until the program, the window manager and the X server are
-        idle and the visible pages have stayed the same a while; returns
-        those pages. (The server too: a program waiting for its answer
-        sleeps as an idle one does.)"""
+        idle, no page is on its way to the screen, and the visible pages
+        have stayed the same a while; returns those pages. (The server too:
+        a program waiting for its answer sleeps as an idle one does. A page
+        on its way is mapped by its program and not yet viewable: the window
+        manager has still to map its frame, which mutter does at its next
+        frame, on a timer, sleeping meanwhile as an idle one does.)"""
         last, steady = None, 0
         end = time.monotonic() + timeout
         while time.monotonic() < end:
@@ -332,7 +338,9 @@ class Desktop:
             # Read before the pages are asked for, which keeps the server busy a moment.
             idle = (_threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
                     and _threads_sleeping(self.xvfb.pid))
-            shown = self.visible_pages()
+            states = self._map_states()
+            idle = idle and X.IsUnviewable not in states.values()
+            shown = sorted(title for title, state in states.items() if state == X.IsViewable)
             steady = steady + 1 if idle and shown == last else 0
             if steady >= 3:
                 return shown
