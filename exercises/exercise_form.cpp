@@ -113,6 +113,9 @@ void TExerciseForm::refresh()
     }
     Button3->SetVisible(model_.checkButtonShown());
     describeForScreenReaders();
+    // The page's task is its exercise, done once solved: a course's LMS
+    // may record it (the page itself stays as it is).
+    SetTaskDone(model_.resultsShown());
 }
 
 // The verdict of a group is part of its boxes' description, and once solved

@@ -80,6 +80,19 @@ public:
     // The back end's answer when the settings change.
     void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
 
+    // Told of a page's task (TForm::SetTaskDone) when the page first says
+    // it has one and each time it is done or open again, after the page has
+    // changed; nothing the pages show or do depends on it. The browser's back
+    // end sets one (toolkit/web/lms.js reports to a learning management
+    // system the page runs in); the Qt back end and the state-only one set
+    // none, so there a task changes nothing at all.
+    using TaskObserver = std::function<void(const TForm&)>;
+    void SetTaskObserver(TaskObserver observer) { taskObserver_ = std::move(observer); }
+    void TaskChanged(const TForm& form) const
+    {
+        if (taskObserver_) taskObserver_(form);
+    }
+
     ApplicationPeer& peer() const { return *peer_; }
     // Every page created so far, in the order of creation.
     std::vector<TForm*> Forms() const;
@@ -88,6 +101,7 @@ private:
     void adopt(TForm* form, std::function<void()> forget);
     void destroyForms();
 
+    TaskObserver taskObserver_;
     std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter> peer_;
     TForm* mainForm_ = nullptr;
     std::vector<std::pair<TForm*, std::function<void()>>> forms_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend.h"
+#include "tapplication.h"
 
 namespace toolkit {
 
@@ -53,6 +54,14 @@ void TForm::MoveTo(TForm* target)
 {
     SetVisible(false);
     target->Show();
+}
+
+void TForm::SetTaskDone(bool done)
+{
+    if (hasTask_ && taskDone_ == done) return;
+    hasTask_ = true;
+    taskDone_ = done;
+    if (Application) Application->TaskChanged(*this);
 }
 
 TControl* TForm::control(std::string_view name) const

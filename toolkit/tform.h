@@ -53,6 +53,20 @@ public:
     // their left and top edges first; a view that shows them stays.
     void ShowInView(std::span<const TControl* const> controls);
 
+    // The task a page sets the student (an exercise page: its exercise) and
+    // whether it is done (solved). A page that sets one says so from its
+    // construction on, whenever its state may have changed; a page that
+    // never calls SetTaskDone sets none. Nothing on the page changes, in
+    // any back end: a change (and the first call) is only passed to the
+    // application's task observer (TApplication::SetTaskObserver). The
+    // browser's back end sets one, which reports the student's progress to
+    // a course's learning management system the page runs in
+    // (toolkit/web/lms.js); the Qt back end and the state-only one set
+    // none, and there nothing at all happens.
+    void SetTaskDone(bool done);
+    bool HasTask() const { return hasTask_; }
+    bool TaskDone() const { return taskDone_; }
+
     FormPeer& peer() const { return *peer_; }
 
 protected:
@@ -83,6 +97,8 @@ private:
     std::map<std::string, TControl*, std::less<>> byName_;
     std::vector<std::string> bound_;
     std::unique_ptr<FormPeer, FormPeerDeleter> peer_;
+    bool hasTask_ = false;
+    bool taskDone_ = false;
 };
 
 }  // namespace toolkit

@@ -102,7 +102,8 @@ case "$what" in
     # The browser's back end on its own elements, with Debian's emscripten
     # and no Qt: build-web/opravitelnost.html is the whole program in one
     # file; build-web/site/ the same page for a web server, with its
-    # manifest and service worker; the ZIP beside it holds the folder.
+    # manifest and service worker; the ZIP beside it holds the folder, and
+    # the SCORM ZIP the same folder as a package for a course's LMS.
     build_web
     (cd build-web && ctest --output-on-failure)
     ls -l build-web/opravitelnost.html build-web/*.zip build-web/site

@@ -43,3 +43,12 @@ browser_test(Offline.Chromium offline.test.js chromium)
 browser_test(Offline.Firefox offline.test.js firefox)
 browser_test(Stream.Chromium stream.test.js chromium)
 browser_test(Stream.Firefox stream.test.js firefox)
+
+# The SCORM 1.2 package held to what an LMS checks on upload (no browser),
+# and run in a course page with scorm-again's run-time on the LMS side.
+add_test(NAME Browser.ScormPackage
+  COMMAND ${CMAKE_COMMAND} -E env ${browser_environment}
+    ${NODE_EXECUTABLE} --test-timeout=60000 ${CMAKE_CURRENT_SOURCE_DIR}/browser/scorm_package.test.js)
+set_tests_properties(Browser.ScormPackage PROPERTIES LABELS browser FIXTURES_REQUIRED browser_packages TIMEOUT 120)
+browser_test(Scorm.Chromium scorm.test.js chromium)
+browser_test(Scorm.Firefox scorm.test.js firefox)

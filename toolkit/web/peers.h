@@ -57,6 +57,13 @@ void web_schedule_rest_of_start(int deadlineMs);
 // The pages make way for the end text; no event reaches the program after.
 void web_end();
 
+// The report to a course's LMS (lms.js): looks for its run-time at the
+// start; a page's task declared, done or open again; the attempt ended by
+// "Konec".
+void web_lms_begin();
+void web_lms_task(const char* page, int done);
+void web_lms_end();
+
 void web_clicked(int control);
 void web_rest_of_start();
 void web_language_changed();

@@ -1,8 +1,11 @@
 // The program in the browser: main() builds the main page, and Run hands
 // the thread back to the browser, whose own loop then brings every event;
 // the program's objects stay alive on main's stack, which is never left.
-// "Konec" puts the end text in the pages' place and stops the runtime.
+// "Konec" puts the end text in the pages' place, ends the attempt in a
+// course's LMS, if any, and stops the runtime.
 #include <emscripten.h>
+
+#include <string>
 
 #include "backend.h"
 #include "peers.h"
@@ -20,8 +23,15 @@ void ApplicationPeerDeleter::operator()(ApplicationPeer* peer) const { delete pe
 
 namespace backend {
 
-std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter> makeApplicationPeer(TApplication&, int, char**)
+// Each exercise solved is reported to a course's LMS the page runs in, if
+// any (lms.js); nothing else hears of it.
+std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter> makeApplicationPeer(TApplication& application, int, char**)
 {
+    web_lms_begin();
+    application.SetTaskObserver([](const TForm& form) {
+        const std::string page(form.Frame().title);
+        web_lms_task(page.c_str(), form.TaskDone());
+    });
     return std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter>(new ApplicationPeer);
 }
 
@@ -56,6 +66,7 @@ void TApplication::Terminate()
     if (terminated_) return;
     terminated_ = true;
     web_end();
+    web_lms_end();
     emscripten_async_call(stopRuntime, nullptr, 0);
 }
 

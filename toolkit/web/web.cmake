@@ -2,7 +2,8 @@
 # (CMakeLists.txt) with the toolkit's face and its elements back end, linked
 # into one script that carries its WebAssembly; then the one HTML page with
 # the faces and the pictures in it, the folder for web servers and its ZIP
-# (tools/web/assemble.py). No Qt.
+# (tools/web/assemble.py), and that folder as a SCORM package
+# (tools/web/scorm_package.py). No Qt.
 set(here ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(opravitelnost_toolkit STATIC
@@ -30,9 +31,11 @@ target_link_options(opravitelnost PRIVATE
   -sTOTAL_STACK=256KB
   -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_clicked,_web_rest_of_start,_web_language_changed"
-  --js-library ${here}/elements.js
+  # SHELL: keeps each option with its file (CMake folds repeated options).
+  "SHELL:--js-library ${here}/elements.js"
+  "SHELL:--js-library ${here}/lms.js"
 )
-set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.js)
+set_property(TARGET opravitelnost APPEND PROPERTY LINK_DEPENDS ${here}/elements.js ${here}/lms.js)
 
 # Emscripten's JavaScript tools take their modules from Debian's node
 # folder; a node installed from elsewhere does not look there by itself.
@@ -70,6 +73,16 @@ add_custom_command(
   COMMENT "The web page opravitelnost.html, site/ and the ZIP"
   VERBATIM)
 add_custom_target(opravitelnost_page ALL DEPENDS ${web_out}/opravitelnost.html)
+
+# The same site as a SCORM 1.2 package for a course's LMS (docs/lms.md).
+set(scorm_package ${web_out}/opravitelnost-${PROJECT_VERSION}-scorm12.zip)
+add_custom_command(
+  OUTPUT ${scorm_package}
+  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/scorm_package.py ${web_out}/site ${PROJECT_VERSION} ${scorm_package}
+  DEPENDS ${web_out}/site/index.html ${CMAKE_SOURCE_DIR}/tools/web/scorm_package.py
+  COMMENT "The SCORM package opravitelnost-${PROJECT_VERSION}-scorm12.zip"
+  VERBATIM)
+add_custom_target(opravitelnost_scorm_package ALL DEPENDS ${scorm_package})
 
 # The rules of the pages that need no document, in node; and the engine's
 # tests compiled as the program is, to WebAssembly, where long double and
