@@ -389,7 +389,7 @@ class StartUpMessage(unittest.TestCase):
 
 # ---------------------------------------------------------------- random stream
 
-KEYS = [("Tab",), ("Tab", "Shift_L"), ("space",), ("Return",), ("Left",), ("Right",), ("Up",), ("Down",),
+KEYS = [("Tab",), ("Tab", "Shift_L"), ("space",), ("Return",), ("KP_Enter",), ("Left",), ("Right",), ("Up",), ("Down",),
         ("a", "Control_L"), ("c", "Control_L"), ("x", "Control_L"), ("v", "Control_L"), ("z", "Control_L"),
         ("Insert", "Shift_L")]
 EVENTS_PER_SEED = 2500
