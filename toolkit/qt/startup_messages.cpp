@@ -19,6 +19,8 @@ struct Held {
 };
 QList<Held> held;
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+#define OPRAVITELNOST_DISPLAYS_BY_NAME 1
 // True where Qt's plugin of this windowing system said something while it
 // tried to connect: it was there and loaded, and its desktop did not answer
 // (Qt's X11 plugin says so in its own category).
@@ -39,6 +41,8 @@ bool waylandSocketThere(const QByteArray& name)
                                  : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + socket);
 }
 
+#endif
+
 // Our one line, in the student's words: what is missing and what to do.
 // Made from what the program itself knows of where it was started (and of
 // which plugin spoke, by its category), never from Qt's wording, which
@@ -48,7 +52,7 @@ QByteArray whyNoWindowCanOpen()
     const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0)
                                .section(QLatin1Char(':'), 0, 0);
     const QByteArray start = "opravitelnost: Program nelze spustit, ";
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+#ifdef OPRAVITELNOST_DISPLAYS_BY_NAME
     const bool x11 = chosen.isEmpty() || chosen == QLatin1String("xcb");
     const bool wayland = chosen.isEmpty() || chosen.startsWith(QLatin1String("wayland"));
     const QByteArray x11Display = qgetenv("DISPLAY");
