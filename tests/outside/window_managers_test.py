@@ -1,10 +1,11 @@
 """The real program under the window managers of the desktops students run
 (openbox; xfwm4 of Xfce; kwin_x11 of KDE Plasma on X11; mutter of GNOME on
-X11), each with its own defaults, driven from another process: where the
-main page first shows, and a page's window state and place across a move
-to another page and back.
+X11; icewm; fluxbox), each with its own defaults, driven from another
+process: where the main page first shows, and a page's window state and
+place across a move to another page and back.
 
   window_managers_test.py PROGRAM
+  WINDOW_MANAGERS="icewm fluxbox" window_managers_test.py PROGRAM   those alone
 """
 import os
 import sys
