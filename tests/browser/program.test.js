@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const lib = require('./lib.js');
-const { row, pageState, tabOrder, clickAt, clicks, solve, readPage, assertLikeState, assertOnlyPage, focused, EXERCISES } = lib;
+const { row, pageState, clickAt, clicks, solve, readPage, assertLikeState, assertOnlyPage, focused, EXERCISES } = lib;
 const TO_EXERCISE = lib.wayToExercise;
 
 const BROWSER = process.env.BROWSER;
