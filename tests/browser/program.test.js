@@ -369,7 +369,10 @@ describe(`${BROWSER}, an older browser, a damaged file`, () => {
       fs.writeFileSync(file, damaged);
       const tab = missing ? await without(missing) : await lib.newTab(browser);
       await tab.goto(lib.fileUrl(file), { waitUntil: 'load', timeout: lib.START_DEADLINE_MS });
-      await tab.waitForFunction(() => !document.querySelector('main [data-page]'), { timeout: lib.START_DEADLINE_MS, polling: 50 });
+      // The built drawing (data-stand-in) stays until the program starts,
+      // after the first paint, which on a busy machine comes after the load.
+      await tab.waitForFunction(() => !document.querySelector('main [data-page], main [data-stand-in]'),
+        { timeout: lib.START_DEADLINE_MS, polling: 50 });
       assert.equal(await tab.evaluate(() => document.querySelector('main').innerText),
         'Program se nepodařilo spustit: tento soubor je poškozený. Stáhněte jej prosím znovu.');
       await tab.close();
