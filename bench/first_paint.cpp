@@ -4,6 +4,8 @@
 //
 //   first_paint --wait-display SECONDS
 //       waits until the display of $DISPLAY accepts connections.
+//   first_paint --wait-window-manager SECONDS
+//       waits until a window manager runs there (_NET_SUPPORTING_WM_CHECK).
 //   first_paint [--point X,Y] [--settle MS] [--timeout MS] -- PROGRAM [ARGUMENT...]
 //       prints "first_paint_ms=<ms> peak_rss_kib=<KiB> cpu_ms=<ms>" on one
 //       line: the time to the first paint, the peak resident memory and the
@@ -40,6 +42,7 @@ using Clock = std::chrono::steady_clock;
 int usage()
 {
     std::fputs("usage: first_paint --wait-display SECONDS\n"
+               "       first_paint --wait-window-manager SECONDS\n"
                "       first_paint [--point X,Y] [--settle MS] [--timeout MS] -- PROGRAM [ARGUMENT...]\n",
                stderr);
     return 2;
@@ -56,6 +59,31 @@ int waitForDisplay(double seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::fprintf(stderr, "first_paint: display %s did not come up\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+    return 1;
+}
+
+int waitForWindowManager(double seconds)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return waitForDisplay(0);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < end) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* value = nullptr;
+        const bool there = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                              &type, &format, &count, &after, &value) == Success && count == 1;
+        if (value) XFree(value);
+        if (there) {
+            XCloseDisplay(display);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    XCloseDisplay(display);
+    std::fputs("first_paint: no window manager came up\n", stderr);
     return 1;
 }
 
@@ -120,6 +148,7 @@ int main(int argc, char** argv)
         if (option == "--") { ++first; break; }
         if (first + 1 >= argc) return usage();
         if (option == "--wait-display") return waitForDisplay(std::atof(argv[first + 1]));
+        if (option == "--wait-window-manager") return waitForWindowManager(std::atof(argv[first + 1]));
         if (option == "--point") {
             if (std::sscanf(argv[++first], "%d,%d", &x, &y) != 2) return usage();
         } else if (option == "--settle") {

@@ -213,6 +213,32 @@ void BM_FirstShowPainted(benchmark::State& state)
 BENCHMARK_TEMPLATE(BM_FirstShowPainted, TForm1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_FirstShowPainted, TForm3)->Unit(benchmark::kMicrosecond);
 
+// A key typed at the end of a task box that holds this many characters in
+// one paragraph (a large paste, the worst case: a paragraph is laid out
+// whole at every change), and the repaint: a letter, then BackSpace, so the
+// text stays as long. The box takes no more than MemoWidget::kMostCharacters
+// by paste or typing; the figure above it shows what the limit saves.
+void BM_KeyInAFullTaskBoxPainted(benchmark::State& state)
+{
+    openFreshExercise1();
+    auto* memo = toolkit::qt::widget(Form3->Memo1);
+    const QString original = memo->toPlainText();
+    memo->setPlainText(QString(static_cast<qsizetype>(state.range(0)), QLatin1Char('x')));
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    settle();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(memo, typed ? Qt::Key_Backspace : Qt::Key_A);
+        settle();
+        typed = !typed;
+    }
+    memo->setPlainText(original);
+    settle();
+}
+BENCHMARK(BM_KeyInAFullTaskBoxPainted)->Arg(1000)->Arg(toolkit::MemoWidget::kMostCharacters)->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 // The offscreen platform cannot raise a window and says so at every page
 // shown; that line is dropped, every other message goes through.
 QtMessageHandler standardMessages = nullptr;

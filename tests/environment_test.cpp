@@ -53,24 +53,32 @@ Outcome runIn(const QProcessEnvironment& environment)
     return outcomeOf(program);
 }
 
-// Our one line first, then all that Qt said about it (its hint at what is
-// missing among it, whatever its wording), and exit status 1.
-TEST(Environment, WithoutADisplayTheProgramSaysSoFirstThenQtsOwnMessagesAndExitsWithOne)
+// One line of ours, in Czech: what is missing and what to do; exit status
+// 1. Qt's own messages (its hint at what is missing among them, whatever
+// their wording) follow it only where OPRAVITELNOST_QT_MESSAGES=1 asks.
+TEST(Environment, WithoutADisplayTheProgramSaysSoInOneCzechLineAndExitsWithOne)
 {
-    const Outcome outcome = runIn(baseEnvironment());
-    ASSERT_TRUE(outcome.ended) << qPrintable(outcome.errors);
-    EXPECT_EQ(outcome.exitCode, 1);
-    const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.front(), QStringLiteral("opravitelnost: no display to connect to; the program needs a graphical desktop"));
-    EXPECT_GT(lines.size(), 1) << "Qt's own messages are missing";
-    EXPECT_EQ(outcome.errors.count(QStringLiteral("opravitelnost:")), 1) << qPrintable(outcome.errors);
+    const QString line = QStringLiteral(
+        "opravitelnost: Program nelze spustit, chybí grafická plocha, na které by se otevřelo okno. Spusťte ho z "
+        "plochy svého počítače (z nabídky aplikací nebo z terminálu na ploše), ne z textové konzole.");
+    for (const bool qtAsked : {false, true}) {
+        QProcessEnvironment environment = baseEnvironment();
+        if (qtAsked) environment.insert(QStringLiteral("OPRAVITELNOST_QT_MESSAGES"), QStringLiteral("1"));
+        const Outcome outcome = runIn(environment);
+        ASSERT_TRUE(outcome.ended) << qPrintable(outcome.errors);
+        EXPECT_EQ(outcome.exitCode, 1);
+        const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.front(), line);
+        if (qtAsked) EXPECT_GT(lines.size(), 1) << "Qt's own messages are missing";
+        else EXPECT_EQ(lines.size(), 1) << qPrintable(outcome.errors);
+    }
 }
 
 // A Wayland session that names an X display too, neither of them there:
 // the program has Qt try X11 first there, and when neither starts, its line
-// names no plugin, as the user chose none.
-TEST(Environment, WhereNeitherWaylandNorX11AnswersTheLineNamesNoPluginTheUserDidNotChoose)
+// names both, as the session does, and no plugin, as the user chose none.
+TEST(Environment, WhereNeitherWaylandNorX11AnswersTheLineNamesBothDesktops)
 {
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
@@ -87,11 +95,10 @@ TEST(Environment, WhereNeitherWaylandNorX11AnswersTheLineNamesNoPluginTheUserDid
     const Outcome outcome = runIn(environment);
     ASSERT_TRUE(outcome.ended) << qPrintable(outcome.errors);
     EXPECT_EQ(outcome.exitCode, 1);
-    const QStringList lines = outcome.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.front().toStdString(), "opravitelnost: no window can be opened on this desktop");
-    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("\"wayland\""))) << "Qt's own messages are missing: "
-                                                                         << qPrintable(outcome.errors);
+    EXPECT_EQ(outcome.errors.trimmed(),
+              QStringLiteral("opravitelnost: Program nelze spustit, plocha „:%1“ (DISPLAY) ani „wayland-not-there“ "
+                             "(WAYLAND_DISPLAY) neodpovídá. Spusťte ho z plochy, na které právě pracujete.")
+                  .arg(absent));
 }
 
 // On the test's own X display (tests/on_xvfb.sh gives one, without a window

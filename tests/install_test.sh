@@ -11,12 +11,26 @@ carries_faces="$2"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
-for file in bin/opravitelnost share/applications/opravitelnost.desktop \
-    share/icons/hicolor/scalable/apps/opravitelnost.svg share/icons/hicolor/48x48/apps/opravitelnost.png \
-    share/metainfo/org.example.opravitelnost.metainfo.xml share/man/man1/opravitelnost.1; do
+# The program's AppStream id, from its one metainfo file: a name of the
+# project's own, not an example's, and the name of that file, of the desktop
+# entry it launches and of the icons the entry shows.
+set -- "$scratch"/usr/share/metainfo/*.metainfo.xml
+[ "$#" -eq 1 ] && [ -f "$1" ] || { echo "not one metainfo file installed: $*"; exit 1; }
+metainfo="$1"
+id="$(sed -n 's:^  <id>\(.*\)</id>$:\1:p' "$metainfo")"
+case "$id" in
+  ""|org.example.*|com.example.*|net.example.*|*.example.*) echo "the AppStream id is no name of the project's: '$id'"; exit 1 ;;
+esac
+[ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || { echo "the metainfo of $id is named $(basename "$metainfo")"; exit 1; }
+grep -Fqx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  { echo "the metainfo does not launch $id.desktop"; exit 1; }
+for file in bin/opravitelnost share/applications/$id.desktop \
+    share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png share/man/man1/opravitelnost.1; do
   [ -f "$scratch/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-desktop-file-validate "$scratch/usr/share/applications/opravitelnost.desktop"
+grep -qx "Icon=$id" "$scratch/usr/share/applications/$id.desktop" ||
+  { echo "the desktop entry does not show the icons named $id"; exit 1; }
+desktop-file-validate "$scratch/usr/share/applications/$id.desktop"
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
 deb="$(ls "$scratch"/package/*.deb)"
 contents="$(dpkg-deb --contents "$deb")"

@@ -12,8 +12,9 @@ what="${1:-run}"
 build_packages="g++ cmake make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins \
 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev libxcb1-dev libxcb-xkb-dev"
 test_packages="libgtest-dev libx11-dev xvfb xauth desktop-file-utils strace openbox metacity python3 python3-xlib dpkg-dev file lintian appstream \
+flake8 \
 chromium firefox-esr nodejs npm poppler-utils \
-xfwm4 kwin-x11 kwin-style-breeze mutter xwayland qt6-wayland dbus-daemon"
+xfwm4 kwin-x11 kwin-style-breeze mutter icewm fluxbox weston xwayland qt6-wayland dbus-daemon"
 bench_packages="libbenchmark-dev xvfb xauth"
 windows_packages="g++-mingw-w64-x86-64-posix dpkg-dev wine64 xvfb openbox python3-xlib locales"
 web_packages="emscripten cmake ninja-build python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra \
@@ -71,11 +72,12 @@ case "$what" in
     # with Ninja, AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
     # (any report fails the run), and with the page face carried inside the
     # program, as on Windows and in the browser. The web version is not built
-    # with the sanitizers, so the browser run is in the first pass only.
+    # with the sanitizers, so the browser run is in the first pass only, and
+    # so is the lint of the Python and JavaScript sources.
     build_web
     (cd build-web && ctest --output-on-failure)
     tiers="desktop;stress;package"
-    cmake -S . -B build-plain -G "Unix Makefiles" -DBUILD_TESTING=ON "-DOPRAVITELNOST_TEST_TIERS=$tiers;browser" \
+    cmake -S . -B build-plain -G "Unix Makefiles" -DBUILD_TESTING=ON "-DOPRAVITELNOST_TEST_TIERS=$tiers;browser;lint" \
       -DOPRAVITELNOST_WEB_BUILD="$PWD/build-web" >/dev/null
     cmake --build build-plain --parallel "$jobs"
     (cd build-plain && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const lib = require('./lib.js');
-const { row, pageState, tabOrder, clickAt, clicks, solve, readPage, assertLikeState, assertOnlyPage, focused, EXERCISES } = lib;
+const { row, pageState, clickAt, clicks, solve, readPage, assertLikeState, assertOnlyPage, focused, EXERCISES } = lib;
 const TO_EXERCISE = lib.wayToExercise;
 
 const BROWSER = process.env.BROWSER;
@@ -369,7 +369,10 @@ describe(`${BROWSER}, an older browser, a damaged file`, () => {
       fs.writeFileSync(file, damaged);
       const tab = missing ? await without(missing) : await lib.newTab(browser);
       await tab.goto(lib.fileUrl(file), { waitUntil: 'load', timeout: lib.START_DEADLINE_MS });
-      await tab.waitForFunction(() => !document.querySelector('main [data-page]'), { timeout: lib.START_DEADLINE_MS, polling: 50 });
+      // The built drawing (data-stand-in) stays until the program starts,
+      // after the first paint, which on a busy machine comes after the load.
+      await tab.waitForFunction(() => !document.querySelector('main [data-page], main [data-stand-in]'),
+        { timeout: lib.START_DEADLINE_MS, polling: 50 });
       assert.equal(await tab.evaluate(() => document.querySelector('main').innerText),
         'Program se nepodařilo spustit: tento soubor je poškozený. Stáhněte jej prosím znovu.');
       await tab.close();

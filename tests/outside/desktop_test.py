@@ -189,6 +189,48 @@ class PasteFromAnOwnerThatNeverAnswers(Fixture):
         self.assertNotIn("\x00", text)
 
 
+# The most characters a task box holds (MemoWidget::kMostCharacters in
+# toolkit/qt/memo_widget.h).
+MOST_IN_A_TASK_BOX = 10000
+
+
+class AnOverLargePaste(Fixture):
+    """A megabyte of text pasted into a task box (a whole document copied by
+    mistake): the box takes what fits and says why in a tool tip, keeps
+    what was typed before, and the page answers at once: before, the paste
+    froze it for seconds and every key after it took as long again."""
+
+    def tool_tips_shown(self):
+        """The mapped windows that call themselves tool tips."""
+        kind, tip = self.desk.x.intern_atom("_NET_WM_WINDOW_TYPE"), self.desk.x.intern_atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
+        shown = []
+        for window in self.desk.root.query_tree().children:
+            value = window.get_full_property(kind, X.AnyPropertyType)
+            if value and tip in value.value and window.get_attributes().map_state == X.IsViewable:
+                shown.append(window)
+        return shown
+
+    def test_the_box_takes_what_fits_and_says_why(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        before = self.memo_text("Form2", FIRST_MEMO)
+        self.desk.key("End", "Control_L")
+        self.desk.key("x")
+        pasted = "".join(f"řádek {n:07d} dokumentu\n" for n in range(40000))  # a megabyte and more
+        self.desk.offer_text(pasted)
+        self.desk.key("v", "Control_L")
+        s.shown()
+        self.assertRunning("after the paste")
+        self.assertTrue(self.tool_tips_shown(), "no tool tip says why the paste was cut")
+        text = self.memo_text("Form2", FIRST_MEMO)
+        self.assertIsNotNone(text, "the page did not answer a copy after the paste")
+        self.assertEqual(len(text), MOST_IN_A_TASK_BOX)
+        self.assertTrue(text.startswith(before + "x" + pasted[:50]), repr(text[:len(before) + 60]))
+        self.assertEqual(text, (before + "x" + pasted)[:MOST_IN_A_TASK_BOX])
+        self.assertPageAnswers("after the paste")
+
+
 def fitted(outer, width, height):
     """Where a page with this outer rectangle opens on a screen of this size:
     moved in the least, and shrunk only where it is larger."""
@@ -354,6 +396,72 @@ class AHeldKey(Fixture):
                 self.assertEqual(self.hold_return(), mapped, f"pages mapped while Return was held on {page}")
                 self.assertEqual(self.session.shown(), shown)
                 self.assertRunning("after the held key")
+
+
+class EveryPressCounts(AHeldKey):
+    """However a key's press and release arrive, the press acts once, and
+    the next press acts too, on the page the first one brought up: Return
+    pressed and released with nothing between (as on-screen keyboards,
+    remote desktops and key-macro tools send them), the keypad's Enter,
+    Return whose release goes where no page has the keyboard (as it does
+    when it comes between one page hidden and the next one shown), and
+    Return held while the server repeats it."""
+
+    def instant(self, name):
+        """A press and its release, sent together."""
+        code = self.desk.x.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(self.desk.x, X.KeyPress, code)
+        xtest.fake_input(self.desk.x, X.KeyRelease, code)
+        self.desk.x.sync()
+
+    def released_elsewhere(self, name):
+        """The press reaches the page; once the next page is up, the release
+        goes to no window; then the keyboard is back on the page."""
+        desk = self.desk
+        code = desk.x.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(desk.x, X.KeyPress, code)
+        desk.x.sync()
+        self.assertEqual(self.session.shown(), ["Form2"], "the press")
+        desk.x.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime)
+        xtest.fake_input(desk.x, X.KeyRelease, code)
+        desk.x.sync()
+        desk.x.set_input_focus(desk.pages()["Form2"], X.RevertToParent, X.CurrentTime)
+        desk.x.sync()
+
+    def held(self, name):
+        self.assertEqual(self.hold_return(), ["Form2"], "pages mapped while Return was held")
+
+    def test_the_press_after_a_page_change_acts(self):
+        ways = (("Return pressed and released together", self.instant, "Return"),
+                ("the keypad's Enter, pressed and released together", self.instant, "KP_Enter"),
+                ("Return released where no page has the keyboard", self.released_elsewhere, "Return"),
+                ("Return held", self.held, "Return"))
+        for what, way, key in ways:
+            with self.subTest(what):
+                self.start()
+                s = self.session
+                self.on_the_main_page()  # "Příklady k procvičení" with the focus
+                way(key)
+                self.assertEqual(s.shown(), ["Form2"], "the first press")
+                # "Zpět na hlavní stránku" has the selection page's focus;
+                # back on the main page, "Příklady k procvičení" has it again.
+                self.instant(key)
+                self.assertEqual(s.shown(), ["Form1"], "the press on the page that came up")
+                self.instant(key)
+                self.assertEqual(s.shown(), ["Form2"], "the press after it")
+                self.assertRunning(what)
+
+    def test_the_keypads_enter_starts_a_new_row_in_a_task_box(self):
+        self.start()
+        s = self.session
+        self.assertEqual(s.press("Form1", TO_SELECTION), ["Form2"])
+        self.click("Form2", FIRST_MEMO)
+        self.desk.key("End", "Control_L")
+        self.instant("KP_Enter")
+        self.desk.key("x")
+        text = self.memo_text("Form2", FIRST_MEMO)
+        self.assertIsNotNone(text)
+        self.assertTrue(text.endswith("\nx"), repr(text[-20:]))
 
 
 class NoRuntimeFolder(unittest.TestCase):

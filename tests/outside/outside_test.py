@@ -366,23 +366,30 @@ class LostMapRequest(PlayedWindowManager):
 
 
 class StartUpMessage(unittest.TestCase):
-    def test_a_windowing_plugin_that_cannot_be_loaded_is_named_then_qt_says_why(self):
+    def test_a_windowing_plugin_that_cannot_be_loaded_is_named_in_one_czech_line(self):
+        # Qt's own messages (which name the plugin too) only when asked for.
+        line = ("opravitelnost: Program nelze spustit, zvolené zobrazení oken „opravitelnost-no-such-plugin“ "
+                "(QT_QPA_PLATFORM) se nepodařilo zavést. Zrušte proměnnou QT_QPA_PLATFORM.")
         desk = xdriver.Desktop()
         self.addCleanup(desk.close)
-        program = desk.launch(PROGRAM, {"QT_QPA_PLATFORM": "opravitelnost-no-such-plugin"})
-        self.addCleanup(program.end)
-        self.assertEqual(program.wait(30), 1)
-        lines = program.errors().splitlines()
-        self.assertTrue(lines, "nothing said")
-        self.assertIn('"opravitelnost-no-such-plugin"', lines[0])
-        self.assertNotIn("display", lines[0])
-        # Then Qt's own messages, in full: they name the plugin too.
-        self.assertIn("opravitelnost-no-such-plugin", "\n".join(lines[1:]), "Qt's own messages are missing")
+        for asked in (False, True):
+            with self.subTest(qt_messages=asked):
+                program = desk.launch(PROGRAM, {"QT_QPA_PLATFORM": "opravitelnost-no-such-plugin",
+                                                **({"OPRAVITELNOST_QT_MESSAGES": "1"} if asked else {})})
+                self.addCleanup(program.end)
+                self.assertEqual(program.wait(30), 1)
+                lines = program.errors().splitlines()
+                self.assertTrue(lines, "nothing said")
+                self.assertEqual(lines[0], line)
+                if asked:
+                    self.assertIn("opravitelnost-no-such-plugin", "\n".join(lines[1:]), "Qt's own messages are missing")
+                else:
+                    self.assertEqual(lines, [line])
 
 
 # ---------------------------------------------------------------- random stream
 
-KEYS = [("Tab",), ("Tab", "Shift_L"), ("space",), ("Return",), ("Left",), ("Right",), ("Up",), ("Down",),
+KEYS = [("Tab",), ("Tab", "Shift_L"), ("space",), ("Return",), ("KP_Enter",), ("Left",), ("Right",), ("Up",), ("Down",),
         ("a", "Control_L"), ("c", "Control_L"), ("x", "Control_L"), ("v", "Control_L"), ("z", "Control_L"),
         ("Insert", "Shift_L")]
 EVENTS_PER_SEED = 2500

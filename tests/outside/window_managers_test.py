@@ -1,10 +1,11 @@
 """The real program under the window managers of the desktops students run
 (openbox; xfwm4 of Xfce; kwin_x11 of KDE Plasma on X11; mutter of GNOME on
-X11), each with its own defaults, driven from another process: where the
-main page first shows, and a page's window state and place across a move
-to another page and back.
+X11; icewm; fluxbox), each with its own defaults, driven from another
+process: where the main page first shows, and a page's window state and
+place across a move to another page and back.
 
   window_managers_test.py PROGRAM
+  WINDOW_MANAGERS="icewm fluxbox" window_managers_test.py PROGRAM   those alone
 """
 import os
 import sys
@@ -19,7 +20,7 @@ import outside_test  # noqa: E402
 import xdriver  # noqa: E402
 from outside_test import DESIGNED, EXERCISES, SELECTION_BACK, TO_SELECTION  # noqa: E402
 
-WINDOW_MANAGERS = ("openbox", "xfwm4", "kwin_x11", "mutter")
+WINDOW_MANAGERS = tuple(os.environ.get("WINDOW_MANAGERS", "openbox xfwm4 kwin_x11 mutter icewm fluxbox").split())
 X_CreateWindow, X_PutImage = 1, 72
 # A window manager takes a request for a window state within milliseconds.
 STATE_TAKEN_WITHIN = 10.0

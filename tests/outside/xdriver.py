@@ -124,7 +124,8 @@ class Program:
 
 
 # The window managers of other desktops, as their sessions run them, each
-# with its own defaults: Xfce's, KDE Plasma's on X11 and GNOME's on X11.
+# with its own defaults: Xfce's, KDE Plasma's on X11, GNOME's on X11, and
+# the light ones of IceWM and Fluxbox.
 # They read their settings over a session bus. The second value says
 # whether it answers a request for frame extents (_NET_REQUEST_FRAME_EXTENTS),
 # by which the tests know it has caught up with their input; kwin_x11
@@ -134,6 +135,8 @@ SESSION_WINDOW_MANAGERS = {
     "xfwm4": (["xfwm4"], True, {}),
     "kwin_x11": (["kwin_x11"], False, {}),
     "mutter": (["mutter", "--x11"], True, {}),
+    "icewm": (["icewm"], True, {}),
+    "fluxbox": (["fluxbox"], False, {}),
 }
 
 
@@ -305,22 +308,28 @@ class Desktop:
         visit(self.root, 0)
         return found
 
-    def visible_pages(self):
-        """Titles of the page windows that are mapped and viewable."""
-        shown = []
+    def _map_states(self):
+        """Title -> map state of every page window."""
+        states = {}
         for title, window in self.pages().items():
             try:
-                if window.get_attributes().map_state == X.IsViewable:
-                    shown.append(title)
+                states[title] = window.get_attributes().map_state
             except (xerror.BadWindow, xerror.BadDrawable):
                 pass
-        return sorted(shown)
+        return states
+
+    def visible_pages(self):
+        """Titles of the page windows that are mapped and viewable."""
+        return sorted(title for title, state in self._map_states().items() if state == X.IsViewable)
 
     def settle(self, program, timeout=10.0):
         """Waits until the program, the window manager and the X server are
-        idle and the visible pages have stayed the same a while; returns
-        those pages. (The server too: a program waiting for its answer
-        sleeps as an idle one does.)"""
+        idle, no page is on its way to the screen, and the visible pages
+        have stayed the same a while; returns those pages. (The server too:
+        a program waiting for its answer sleeps as an idle one does. A page
+        on its way is mapped by its program and not yet viewable: the window
+        manager has still to map its frame, which mutter does at its next
+        frame, on a timer, sleeping meanwhile as an idle one does.)"""
         last, steady = None, 0
         end = time.monotonic() + timeout
         while time.monotonic() < end:
@@ -329,7 +338,9 @@ class Desktop:
             # Read before the pages are asked for, which keeps the server busy a moment.
             idle = (_threads_sleeping(program.pid) and (self.wm is None or _threads_sleeping(self.wm.pid))
                     and _threads_sleeping(self.xvfb.pid))
-            shown = self.visible_pages()
+            states = self._map_states()
+            idle = idle and X.IsUnviewable not in states.values()
+            shown = sorted(title for title, state in states.items() if state == X.IsViewable)
             steady = steady + 1 if idle and shown == last else 0
             if steady >= 3:
                 return shown
@@ -484,18 +495,37 @@ class _SelectionServer:
         self.thread = threading.Thread(target=self._serve, daemon=True)
         self.thread.start()
 
+    # Larger texts go in parts (the ICCCM's INCR transfer), as one request
+    # could not carry them.
+    PART = 65536
+
     def _serve(self):
         texts = {self.atoms["UTF8_STRING"], self.atoms["TEXT"], self.atoms["text/plain;charset=utf-8"], Xatom.STRING}
+        incr = self.x.intern_atom("INCR")
+        sending = {}  # (requestor id, property) -> (requestor, type, what is left to send)
         while self.running:
             if not self.x.pending_events():
                 select.select([self.x.fileno()], [], [], 0.05)
                 continue
             request = self.x.next_event()
+            if request.type == X.PropertyNotify and request.state == X.PropertyDelete:
+                key = (request.window.id, request.atom)
+                if key in sending:
+                    requestor, kind, left = sending.pop(key)
+                    requestor.change_property(request.atom, kind, 8, left[:self.PART])
+                    if left:
+                        sending[key] = (requestor, kind, left[self.PART:])
+                    self.x.flush()
+                continue
             if request.type != X.SelectionRequest:
                 continue
             slot = request.property or request.target
             if request.target == self.atoms["TARGETS"]:
                 request.requestor.change_property(slot, Xatom.ATOM, 32, [self.atoms["TARGETS"], *texts])
+            elif request.target in texts and len(self.data) > self.PART:
+                request.requestor.change_attributes(event_mask=X.PropertyChangeMask)
+                request.requestor.change_property(slot, incr, 32, [len(self.data)])
+                sending[(request.requestor.id, slot)] = (request.requestor, request.target, self.data)
             elif request.target in texts:
                 request.requestor.change_property(slot, request.target, 8, self.data)
             else:

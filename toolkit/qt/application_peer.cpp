@@ -103,6 +103,10 @@ ApplicationPeer::ApplicationPeer(TApplication& application, int argc, char** arg
         qt_ = startQt(qtArgc_, qtArgv_, order != nullptr);
         installCzechTranslation(*qt_);
         QApplication::setWindowIcon(programIcon());
+        // The desktop entry the windows belong to, named by the program's id:
+        // a Wayland compositor takes it as their app_id, for the entry's name
+        // and icon (on X11 the entry names the windows' class instead).
+        QGuiApplication::setDesktopFileName(QStringLiteral(OPRAVITELNOST_APP_ID));
     } else if (!qApp) {
         std::fprintf(stderr, "opravitelnost: the toolkit was started without Qt's application\n");
         std::abort();

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QSet>
 #include <QTimer>
+#include <optional>
+
+#include "platform.h"
 
 namespace toolkit {
 
@@ -41,8 +44,15 @@ public:
         }();
         return *keys;
     }
-    // True while `event`, a press, is a held key's repeat.
-    bool repeats(const QKeyEvent* event) const { return event->isAutoRepeat() || event == repeat_; }
+    // True while `event`, a press, is a held key's repeat. Where the window
+    // system tells (X11), its word holds: a release that went elsewhere
+    // leaves a key counted down here, and its next press would be lost.
+    bool repeats(const QKeyEvent* event) const
+    {
+        if (event->isAutoRepeat()) return true;
+        if (const std::optional<bool> told = pressRepeatsAHeldKey(*event)) return *told;
+        return event == repeat_;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -152,7 +162,9 @@ ButtonWidget::ButtonWidget(QWidget* parent, TControl& button)
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter is Return (it comes marked as a keypad key).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (!heldKeyRepeats(event)) click();
         return;
     }

@@ -57,12 +57,15 @@ QRect onScreen(const QRect& designed)
 // page its place and size.
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
-// True where `outer` covers its screen's work area, as a maximised or
-// full-screen window does.
-bool coversWorkArea(const QRect& outer)
+// True where `outer` spans its screen's work area from side to side or from
+// top to bottom, as a window maximised in that direction does.
+bool spansWorkArea(const QRect& outer)
 {
     QScreen* screen = QGuiApplication::screenAt(outer.center());
-    return screen && outer.contains(screen->availableGeometry());
+    if (!screen) return false;
+    const QRect area = screen->availableGeometry();
+    return (outer.left() <= area.left() && outer.right() >= area.right()) ||
+           (outer.top() <= area.top() && outer.bottom() >= area.bottom());
 }
 
 // How much of the page's own margin, left of and above its controls, may be
@@ -200,8 +203,15 @@ void FormWindow::showPage()
         // that place, given while it is still hidden, is the one the window
         // manager keeps to restore it to (given the screen's size instead,
         // the page stayed screen-sized when restored).
+        // Qt's window may still hold a state the window manager has taken
+        // away since (Qt missed fluxbox's restore from full screen), and would
+        // ask for it again as it maps the page.
+        constexpr Qt::WindowStates kept = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (windowHandle() && (windowHandle()->windowStates() & kept & ~keptState_))
+            windowHandle()->setWindowStates(windowHandle()->windowStates() & ~kept);
         setGeometry(seenOuter_.marginsRemoved(knownFrame()));  // Qt drops the state with it
         if (keptState_ & Qt::WindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+        restoreOwed_ = keptState_ & (Qt::WindowMaximized | Qt::WindowFullScreen);
     }
     show();
     raise();
@@ -216,7 +226,8 @@ void FormWindow::showPage()
 
 void FormWindow::setVisible(bool visible)
 {
-    if (!visible && isVisible()) keptState_ = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!visible && isVisible())
+        keptState_ = windowStateOnScreen(this, windowState()) & (Qt::WindowMaximized | Qt::WindowFullScreen);
     QScrollArea::setVisible(visible);
 }
 
@@ -226,16 +237,37 @@ bool FormWindow::event(QEvent* event)
     const auto type = event->type();
     const bool moved = type == QEvent::Move || type == QEvent::Resize;
     if (frameSettled_ && isVisible() && windowHandle()) {
-        if (moved && !(windowState() & kNotNormal)) seeNormalPlace(windowHandle()->frameGeometry());
+        if (moved && !(windowState() & kNotNormal)) {
+            if (correctionsLeft_ > 0) takeRestoredPlace(windowHandle()->frameGeometry());
+            else seeNormalPlace(windowHandle()->frameGeometry());
+        }
         if (type == QEvent::WindowStateChange) {
             if (!(windowState() & kNotNormal)) {
-                // Some window managers restore the size before they say so.
-                seeNormalPlace(windowHandle()->frameGeometry());
-            } else if (!(windowState() & Qt::WindowMinimized) && coversWorkArea(seenOuter_) &&
-                       previousSeenOuter_.isValid()) {
+                const QRect now = windowHandle()->frameGeometry();
+                if (restoreOwed_ && seenOuter_.isValid() && now != seenOuter_) {
+                    // Restored for the first time since it came back in its
+                    // state: some window managers (icewm, fluxbox) restore a
+                    // window they took in maximised or full screen to the
+                    // screen's size or height, whatever place it was mapped
+                    // at, and fluxbox restores one direction after the
+                    // other; the page takes its normal place itself, again
+                    // if the window manager's own restore comes after it.
+                    restoringTo_ = seenOuter_;
+                    correctionsLeft_ = kRestoreCorrections;
+                    takeRestoredPlace(now);
+                } else {
+                    // Some window managers restore the size before they say so.
+                    seeNormalPlace(now);
+                }
+                restoreOwed_ = false;
+            } else if (!(windowState() & Qt::WindowMinimized)) {
                 // The window manager grew the page before it said it was
-                // maximising it: the place before is the normal one.
-                seenOuter_ = previousSeenOuter_;
+                // maximising it, at once or one direction after the other
+                // (fluxbox): the place before those steps is the normal one.
+                while (spansWorkArea(seenOuter_) && !earlierSeenOuter_.empty()) {
+                    seenOuter_ = earlierSeenOuter_.back();
+                    earlierSeenOuter_.pop_back();
+                }
             }
         }
     }
@@ -260,7 +292,12 @@ bool FormWindow::event(QEvent* event)
 
 // Nothing of the page is drawn until the window system has given it the
 // corrected size (Qt's window reports sizes only as they come from there),
-// or a second has passed (a window manager that frames it and never says).
+// or a second has passed since the page came on the screen (a window
+// manager that frames it and never says). The second counts from there,
+// not from the show: a window manager slow to take the page in (kwin_x11
+// on a busy machine took over a second) had the page drawn at its first
+// size, a title bar too tall, and then shrunk. A page never mapped draws
+// nothing anyway.
 void FormWindow::holdFirstFrame()
 {
     firstFrameHeld_ = true;
@@ -270,20 +307,48 @@ void FormWindow::holdFirstFrame()
         connect(windowHandle(), changed, this, [this] {
             if (frameSettled_) releaseFirstFrame();
         });
-    QTimer::singleShot(kFirstFrameHeldAtMostMs, this, &FormWindow::releaseFirstFrame);
+    windowHandle()->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (firstFrameHeld_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(kFirstFrameHeldAtMostMs, this, &FormWindow::releaseFirstFrame);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void FormWindow::releaseFirstFrame()
 {
     if (!firstFrameHeld_) return;
     firstFrameHeld_ = false;
+    windowHandle()->removeEventFilter(this);
     setUpdatesEnabled(true);
+}
+
+// Asks for the place being restored to while the page stands elsewhere;
+// once it stands there (or after a few tries, against a window manager
+// that keeps it elsewhere), that is its normal place again.
+void FormWindow::takeRestoredPlace(const QRect& outer)
+{
+    if (outer == restoringTo_ || --correctionsLeft_ < 0) {
+        correctionsLeft_ = 0;
+        seeNormalPlace(outer);
+        return;
+    }
+    setGeometry(restoringTo_.marginsRemoved(knownFrame()));
 }
 
 void FormWindow::seeNormalPlace(const QRect& outer)
 {
-    if (outer == seenOuter_) return;
-    previousSeenOuter_ = seenOuter_;
+    // A page in its normal state has its normal frame: with another (fluxbox
+    // takes the frame away first on the way to full screen), the place is a
+    // step of the window manager's, not one to come back to.
+    if (outer == seenOuter_ || (windowHandle() && windowHandle()->frameMargins() != knownFrame())) return;
+    if (seenOuter_.isValid()) earlierSeenOuter_.push_back(seenOuter_);
+    if (earlierSeenOuter_.size() > kEarlierPlacesKept) earlierSeenOuter_.erase(earlierSeenOuter_.begin());
     seenOuter_ = outer;
 }
 

@@ -5,6 +5,7 @@
 // smaller than the area its controls cover, and only where it is.
 #include <QScrollArea>
 #include <QScrollBar>
+#include <vector>
 
 #include "peers.h"
 
@@ -33,6 +34,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -46,6 +48,7 @@ private:
     void fitScrollBars();
     void keepHiddenBarAtItsEnd(QScrollBar* bar);
     void seeNormalPlace(const QRect& outer);
+    void takeRestoredPlace(const QRect& outer);
 
     TForm& form_;
     QWidget* firstInTabOrder_ = nullptr;
@@ -55,10 +58,17 @@ private:
     QMargins assumedFrame_;
     QRect outer_;  // the outer rectangle the program last gave the page
     // The outer rectangle last seen on the screen in the normal window
-    // state (not maximised, full screen or minimised), and the one before.
+    // state (not maximised, full screen or minimised), and a few before it.
     QRect seenOuter_;
-    QRect previousSeenOuter_;
+    std::vector<QRect> earlierSeenOuter_;
+    static constexpr std::size_t kEarlierPlacesKept = 3;
     Qt::WindowStates keptState_;  // maximised or full screen when last hidden
+    bool restoreOwed_ = false;  // shown again so, and not restored since
+    // The normal place a page restored after a trip is being given, and how
+    // many more times it is asked for.
+    QRect restoringTo_;
+    int correctionsLeft_ = 0;
+    static constexpr int kRestoreCorrections = 3;
     QPoint leadingMargin_;  // the empty page left of and above the controls
 };
 

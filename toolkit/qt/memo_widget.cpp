@@ -2,11 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -58,12 +61,56 @@ bool MemoWidget::canInsertFromMimeData(const QMimeData* source) const
     return source && source->hasText() && !source->text().isEmpty();
 }
 
+int MemoWidget::room() const
+{
+    const QTextCursor cursor = textCursor();
+    // The document counts one more character than the text holds.
+    const int length = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    return std::max(0, kMostCharacters - length);
+}
+
+// The program's texts are Czech whatever the locale: "20 000".
+static QString czechNumber(qsizetype number) { return QLocale(QLocale::Czech).toString(number); }
+
+void MemoWidget::tellWhy(const QString& why)
+{
+    const QRect caret = cursorRect();
+    QToolTip::showText(viewport()->mapToGlobal(caret.bottomLeft()), why, this, QRect(), 10000);
+}
+
+// Text inserted in one piece is cut where it no longer fits (never inside
+// a character that takes two UTF-16 units): a box of megabytes took seconds
+// to lay out, and then a second for every key.
 void MemoWidget::insertFromMimeData(const QMimeData* source)
 {
-    const QString text = insertedText(source);
+    QString text = insertedText(source);
     if (text.isEmpty()) return;
+    const int fits = room();
+    if (text.size() > fits) {
+        int cut = fits;
+        if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;
+        const auto whole = text.size();
+        text.truncate(cut);
+        tellWhy(cut == 0 ? QStringLiteral("Nic nebylo vloženo: pole je plné, pojme nejvýše %1 znaků.")
+                               .arg(czechNumber(kMostCharacters))
+                         : QStringLiteral("Vloženo jen prvních %1 z %2 znaků: pole pojme nejvýše %3 znaků.")
+                               .arg(czechNumber(cut), czechNumber(whole), czechNumber(kMostCharacters)));
+        if (text.isEmpty()) return;
+    }
     textCursor().insertText(text);
     ensureCursorVisible();
+}
+
+void MemoWidget::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool adds = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\r'));
+    if (adds && !event->matches(QKeySequence::Paste) && typed.size() > room()) {
+        tellWhy(QStringLiteral("Pole je plné: pojme nejvýše %1 znaků.").arg(czechNumber(kMostCharacters)));
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 // While the left button is held outside the box, QPlainTextEdit scrolls by

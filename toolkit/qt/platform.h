@@ -1,6 +1,7 @@
 #pragma once
 // What the program does differently by system, in one place.
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QMimeData>
 #include <QString>
@@ -56,7 +57,18 @@ inline constexpr std::chrono::milliseconds kFrameAnswerWait{250};
 // server is asked for that (XKB's detectable auto-repeat) instead of a
 // release before every repeat, which Qt tells from a real one only when the
 // next press has already arrived. Elsewhere it is so by itself.
+// Also starts the watch that pressRepeatsAHeldKey answers from.
 void reportHeldKeysWithoutReleases();
+
+// Whether a key press is a held key's repeat, where the window system says
+// so for certain: on X11 a press the keyboard made (or another program sent)
+// is seen there on its own, by XInput 2's raw events, and the server's
+// repeats of a held key are not. Knowing it does not depend on seeing the
+// key's release, which goes elsewhere when it comes while no page of the
+// program has the keyboard (between one page hidden and the next shown).
+// Nothing where it cannot be told (no XInput 2, not yet watched, or another
+// system): the program then counts the keys down itself.
+std::optional<bool> pressRepeatsAHeldKey(const QKeyEvent& press);
 
 // A window manager can lose a request to show a window (openbox, starting
 // up, loses one now and then): a page shown but still not on the screen a
@@ -65,6 +77,12 @@ void reportHeldKeysWithoutReleases();
 // the window manager holds back on purpose (minimised, on another
 // workspace) has its WM_STATE and is left alone. Elsewhere nothing is needed.
 void askAgainIfNotTaken(QWidget* page);
+
+// The state (maximised, full screen) the window manager shows the page in
+// now, where it can be asked: on X11 its _NET_WM_STATE, which Qt's own view
+// can miss a change of (fluxbox's restore from full screen after a page came
+// back so). Elsewhere, and where it cannot be read, `qtSays`.
+Qt::WindowStates windowStateOnScreen(QWidget* page, Qt::WindowStates qtSays);
 
 // On a Wayland session that offers X11 too (Xwayland), the order in which
 // Qt is to try its windowing plugins, X11's first and Wayland's after it

@@ -12,7 +12,11 @@ std::optional<QMargins> frameBeforeFirstShow(QWidget*) { return QMargins(); }
 
 char* platformOrderOnWayland() { return nullptr; }
 
+Qt::WindowStates windowStateOnScreen(QWidget*, Qt::WindowStates qtSays) { return qtSays; }
+
 // Windows sends no release before a held key's repeats.
 void reportHeldKeysWithoutReleases() {}
+
+std::optional<bool> pressRepeatsAHeldKey(const QKeyEvent&) { return std::nullopt; }
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 // manager) no longer than it means to, with Qt's events left to Qt.
 #include <xcb/xcb.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,21 @@ public:
 
     bool open() const { return !xcb_connection_has_error(connection_); }
     xcb_connection_t* get() const { return connection_; }
+
+    // Several atoms in one round trip, in the order named.
+    template <std::size_t N>
+    std::array<xcb_atom_t, N> atoms(const char* const (&names)[N])
+    {
+        std::array<xcb_intern_atom_cookie_t, N> asked;
+        for (std::size_t i = 0; i < N; ++i)
+            asked[i] = xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+        std::array<xcb_atom_t, N> found;
+        for (std::size_t i = 0; i < N; ++i) {
+            const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, asked[i], nullptr));
+            found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return found;
+    }
 
     xcb_atom_t atom(const char* name)
     {

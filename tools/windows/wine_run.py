@@ -46,6 +46,7 @@ EXPECTED = os.path.join(HERE, "expected-result-cs.png")
 CACHE = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "opravitelnost")
 WINE = "/usr/lib/wine/wine64"
 
+
 class Failure(Exception):
     pass
 
