@@ -42,6 +42,11 @@ export default [
     languageOptions: { sourceType: 'script', globals: { ...globals.browser } },
     rules: { 'no-unused-vars': ['error', { vars: 'local', args: 'none', caughtErrors: 'none' }] },
   },
+  // The page's start reads the page's own decoder in where it needs it.
+  {
+    files: ['toolkit/web/start.js'],
+    languageOptions: { globals: { inflateRaw: 'readonly' } },
+  },
   // Emscripten's JavaScript library: what the program's own script defines.
   {
     files: ['toolkit/web/elements.js'],
@@ -54,7 +59,7 @@ export default [
         web: 'readonly', _web_clicked: 'readonly', _web_language_changed: 'readonly',
         _web_rest_of_start: 'readonly',
         // What the page around the program gives it.
-        pageAssets: 'readonly', layout: 'readonly',
+        pageAssets: 'readonly', layout: 'readonly', pageStart: 'readonly',
       },
     },
   },
