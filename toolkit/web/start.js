@@ -89,6 +89,7 @@ var pageStart = (function() {
     var main = document.querySelector('main') || document.body.appendChild(document.createElement('main'));
     main.replaceChildren(document.getElementById(template).content.cloneNode(true));
   }
+  // Damaged, or unable to run the program: nothing is started.
   var isDamaged = false;
   function damaged() {
     isDamaged = true;
@@ -162,9 +163,6 @@ var pageStart = (function() {
     if (started || isDamaged || !parsed || !painted) return;
     started = true;
     if (partsDigest() !== guard.getAttribute('data-expected')) return damaged();
-    // Without WebAssembly the program cannot run: the page says so in
-    // place of the drawing.
-    if (typeof WebAssembly !== 'object') return say('no-webassembly');
     var held = document.querySelectorAll('script.program');
     run(held[0]);
     unpacked(document.getElementById('program-binary').textContent, function(binary) {
@@ -174,6 +172,12 @@ var pageStart = (function() {
   }
   function read() {
     parsed = true;
+    // Without WebAssembly the program cannot run: the page says so in
+    // place of the drawing, at once.
+    if (typeof WebAssembly !== 'object') {
+      isDamaged = true;
+      return say('no-webassembly');
+    }
     start();
   }
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', read);
