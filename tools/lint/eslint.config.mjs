@@ -47,16 +47,16 @@ export default [
     files: ['toolkit/web/start.js'],
     languageOptions: { globals: { inflateRaw: 'readonly' } },
   },
-  // Emscripten's JavaScript library: what the program's own script defines.
+  // Emscripten's JavaScript libraries: what the program's own script defines.
   {
-    files: ['toolkit/web/elements.js'],
+    files: ['toolkit/web/elements.js', 'toolkit/web/lms.js'],
     languageOptions: {
       globals: {
         mergeInto: 'readonly', LibraryManager: 'readonly', Module: 'readonly',
         HEAP32: 'readonly', UTF8ToString: 'readonly', lengthBytesUTF8: 'readonly', stringToUTF8: 'readonly',
         _malloc: 'readonly',
-        // The library's own object ($web), and the program's exported functions.
-        web: 'readonly', _web_clicked: 'readonly', _web_language_changed: 'readonly',
+        // The libraries' own objects ($web, $lms), and the program's exported functions.
+        web: 'readonly', lms: 'readonly', _web_clicked: 'readonly', _web_language_changed: 'readonly',
         _web_rest_of_start: 'readonly',
         // What the page around the program gives it.
         pageAssets: 'readonly', layout: 'readonly', pageStart: 'readonly',
